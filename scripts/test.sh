@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the SaaS edition under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the V14 edition. Benchmarks are built,
+# not run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Qt's own libraries are not built with the sanitizers; their one-time
+# allocations are not ours to report.
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
+
+build() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+}
+
+status=0
+build build-test-saas -DTRELMO_EDITION=SaaS -DTRELMO_SANITIZERS=ON
+(cd build-test-saas && ctest --output-on-failure -j "$jobs") || status=1
+
+build build-test-v14 -DTRELMO_EDITION=V14 -DTRELMO_BENCHMARKS=OFF
+(cd build-test-v14 && ctest --output-on-failure -j "$jobs") || status=1
+
+exit $status

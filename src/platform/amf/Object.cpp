@@ -1,0 +1,38 @@
+#include "Object.h"
+
+namespace amf {
+
+Object::~Object() = default;
+
+Value Object::extraMember(const QString &name) const
+{
+    for (const auto &m : extraMembers) {
+        if (m.first == name)
+            return m.second;
+    }
+    return Value();
+}
+
+void Object::setExtraMember(const QString &name, const Value &value)
+{
+    for (auto &m : extraMembers) {
+        if (m.first == name) {
+            m.second = value;
+            return;
+        }
+    }
+    extraMembers.append({name, value});
+}
+
+void Object::clearReferences()
+{
+    extraMembers.clear();
+}
+
+void GenericObject::clearReferences()
+{
+    Object::clearReferences();
+    body = Value();
+}
+
+} // namespace amf

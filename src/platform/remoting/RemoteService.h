@@ -1,0 +1,75 @@
+#pragma once
+
+#include "../amf/ClassRegistry.h"
+#include "../amf/Value.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace remoting {
+
+// What a failed call reports: the server's error message, or one made here
+// for a transport failure (no connection, HTTP status, time-out, bad body).
+struct Fault
+{
+    QString faultCode;
+    QString faultString;
+    QString faultDetail;
+    amf::Value extendedData;
+    amf::Value rootCause;
+};
+
+// A named AMF endpoint. Secure when the address is https.
+struct Channel
+{
+    QString id;
+    QUrl endpoint;
+    int pollingIntervalMs = 0; // polling switched off at 0
+    bool secure() const { return endpoint.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0; }
+};
+
+// A remote service (destination and source) on one channel. Calls are
+// asynchronous: the result or the fault of a call reaches the callbacks given
+// with that very call, once, on the thread that owns the service, in whatever
+// order the answers arrive. Nothing is called during call() itself.
+class RemoteService : public QObject
+{
+    Q_OBJECT
+public:
+    using ResultHandler = std::function<void(const amf::Value &result)>;
+    using FaultHandler = std::function<void(const Fault &fault)>;
+
+    RemoteService(Channel channel, QString destination, QString source,
+                  const amf::ClassRegistry *registry, QObject *parent = nullptr);
+    ~RemoteService() override;
+
+    const Channel &channel() const { return m_channel; }
+    QString destination() const { return m_destination; }
+    QString source() const { return m_source; }
+
+    // A call without an answer past this delay ends in a fault. 0: none.
+    void setTimeoutMs(int ms);
+    int timeoutMs() const;
+
+    void call(const QString &operation, const QList<amf::Value> &arguments, ResultHandler onResult,
+              FaultHandler onFault);
+
+    // Calls sent and not yet answered.
+    int pendingCalls() const;
+
+private:
+    class Private;
+    Channel m_channel;
+    QString m_destination;
+    QString m_source;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace remoting
