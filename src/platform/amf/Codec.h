@@ -25,4 +25,13 @@ std::optional<Value> decodeAmf3(const QByteArray &bytes, const CodecOptions &opt
 // Encodes one value as AMF 3, with fresh reference tables.
 QByteArray encodeAmf3(const Value &value, const CodecOptions &options = {});
 
+// For containers that embed AMF 3 values (the remoting envelope): decodes one
+// value at the start of [data, data + size), with fresh reference tables, and
+// reports in `consumed` how many bytes it took.
+std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetype *consumed,
+                                      const CodecOptions &options = {}, QString *error = nullptr);
+
+// Appends one value as AMF 3 to `out`, with fresh reference tables.
+void appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {});
+
 } // namespace amf
