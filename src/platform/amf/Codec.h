@@ -34,4 +34,11 @@ std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetyp
 // Appends one value as AMF 3 to `out`, with fresh reference tables.
 void appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {});
 
+// A decoded graph may hold cycles (an object that refers to itself, a child
+// that refers to its parent), which shared pointers never free. To throw such
+// a graph away, call this once on its root: it empties every array, object,
+// vector and dictionary reachable from it, so that all of them are released.
+// The graph is unusable afterwards.
+void breakCycles(const Value &root);
+
 } // namespace amf
