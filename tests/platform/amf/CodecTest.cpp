@@ -205,4 +205,153 @@ TEST(WireFormatArrays, ListWrapperTakesTwoSlotsThatBothResolveToTheList)
     EXPECT_EQ(again.right(4).toHex(' ').toStdString(), "0a 02 0a 02");
 }
 
+TEST(WireFormatCollections, VectorsAndDictionary)
+{
+    EXPECT_EQ(encodeAmf3(Value([] {
+                  auto v = std::make_shared<Vector>();
+                  v->kind = Vector::Kind::Int;
+                  v->items = {Value(1), Value(-1)};
+                  return v;
+              }()))
+                  .toHex(' ')
+                  .toStdString(),
+              "0d 05 00 00 00 00 01 ff ff ff ff");
+
+    auto ints = std::make_shared<Vector>();
+    ints->kind = Vector::Kind::Int;
+    ints->fixed = true;
+    ints->items = {Value(7), Value(std::numeric_limits<std::int32_t>::min())};
+    auto uints = std::make_shared<Vector>();
+    uints->kind = Vector::Kind::UInt;
+    uints->items = {Value(4294967295.0), Value(0.0)};
+    auto doubles = std::make_shared<Vector>();
+    doubles->kind = Vector::Kind::Double;
+    doubles->items = {Value(-0.25)};
+    auto objects = std::make_shared<Vector>();
+    objects->objectTypeName = QStringLiteral("test.P");
+    objects->items = {Value("x"), Value(ints)};
+    auto dictionary = std::make_shared<Dictionary>();
+    dictionary->weakKeys = true;
+    dictionary->entries = {{Value(1), Value("one")}, {Value(objects), Value::null()}};
+
+    const std::optional<Value> v = decodeAmf3(encodeAmf3(Value(dictionary)));
+    ASSERT_TRUE(v);
+    const DictionaryPtr d = v->toDictionary();
+    ASSERT_TRUE(d);
+    EXPECT_TRUE(d->weakKeys);
+    ASSERT_EQ(d->entries.size(), 2);
+    EXPECT_EQ(d->entries[0].first, Value(1));
+    EXPECT_EQ(d->entries[0].second, Value("one"));
+    const VectorPtr o = d->entries[1].first.toVector();
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->kind, Vector::Kind::Object);
+    EXPECT_EQ(o->objectTypeName, QStringLiteral("test.P"));
+    ASSERT_EQ(o->items.size(), 2);
+    EXPECT_EQ(o->items[0], Value("x"));
+    const VectorPtr i = o->items[1].toVector();
+    ASSERT_TRUE(i);
+    EXPECT_EQ(i->kind, Vector::Kind::Int);
+    EXPECT_TRUE(i->fixed);
+    EXPECT_EQ(i->items, ints->items);
+
+    for (const VectorPtr &vector : {uints, doubles}) {
+        const std::optional<Value> back = decodeAmf3(encodeAmf3(Value(vector)));
+        ASSERT_TRUE(back && back->toVector());
+        EXPECT_EQ(back->toVector()->kind, vector->kind);
+        EXPECT_EQ(back->toVector()->items, vector->items);
+    }
+}
+
+TEST(WireFormatExternalizable, ObjectProxyRoundTrip)
+{
+    const QByteArray bytes = hex("0a07" "3b") + text("flex.messaging.io.ObjectProxy") + hex("0a0b01" "0361" "0401" "01");
+    const Value v = decodeOk(bytes);
+    const auto proxy = v.as<GenericObject>();
+    ASSERT_TRUE(proxy);
+    EXPECT_EQ(proxy->className, QStringLiteral("flex.messaging.io.ObjectProxy"));
+    EXPECT_TRUE(proxy->externalizable);
+    const auto item = proxy->body.as<GenericObject>();
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->extraMember(QStringLiteral("a")), Value(1));
+    EXPECT_EQ(encodeAmf3(v).toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
+}
+
+// The messaging classes' compact forms read as the full messages.
+TEST(WireFormatExternalizable, CompactMessages)
+{
+    const QByteArray uuidA = hex("0c21") + hex("00112233445566778899aabbccddeeff");
+    const QByteArray uuidB = hex("0c21") + hex("0123456789abcdef0123456789abcdef");
+    const QByteArray headers = hex("0a0b01" "09") + text("DSId") + hex("0609") + text("nid1") + hex("01");
+
+    // Acknowledgement: body, headers and timestamp; client id and message id
+    // as bytes; correlation id as bytes; one unknown bit (value skipped) in the
+    // acknowledgement's own flags.
+    const QByteArray ack = hex("0a07" "07") + text("DSK") + hex("a9" "03") + hex("042a") + headers
+        + hex("05427d1a94a2000000") + uuidA + uuidB + hex("02") + uuidB + hex("01") + hex("0605") + text("zz");
+    const Value a = decodeOk(ack);
+    const auto m = a.as<GenericObject>();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->className, QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
+    EXPECT_FALSE(m->externalizable);
+    QStringList names;
+    for (const auto &member : m->extraMembers)
+        names << member.first;
+    EXPECT_EQ(names.join(QLatin1Char(',')),
+              QStringLiteral("body,clientId,correlationId,destination,headers,messageId,timestamp,timeToLive"));
+    EXPECT_EQ(m->sealedCount, 8);
+    EXPECT_EQ(m->extraMember(QStringLiteral("body")), Value(42));
+    EXPECT_EQ(m->extraMember(QStringLiteral("clientId")), Value("00112233-4455-6677-8899-AABBCCDDEEFF"));
+    EXPECT_EQ(m->extraMember(QStringLiteral("messageId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
+    EXPECT_EQ(m->extraMember(QStringLiteral("correlationId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
+    EXPECT_TRUE(m->extraMember(QStringLiteral("destination")).isNull());
+    EXPECT_EQ(m->extraMember(QStringLiteral("timestamp")).toDouble(), 2.0e12);
+    const auto h = m->extraMember(QStringLiteral("headers")).as<GenericObject>();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->extraMember(QStringLiteral("DSId")), Value("nid1"));
+    // It goes back as an ordinary object of the full class.
+    const Value again = decodeOk(encodeAmf3(a));
+    ASSERT_TRUE(again.as<GenericObject>());
+    EXPECT_EQ(again.as<GenericObject>()->className, m->className);
+    EXPECT_EQ(again.as<GenericObject>()->extraMembers.size(), 8);
+
+    // Async message: destination and text ids, and a third flag byte in the
+    // base whose set bits each skip one value.
+    const QByteArray async = hex("0a07" "07") + text("DSA") + hex("94" "84" "01") + hex("0609") + text("dest")
+        + hex("0605") + text("m1") + hex("0400") + hex("0401") + hex("01") + hex("0605") + text("c1");
+    const auto am = decodeOk(async).as<GenericObject>();
+    ASSERT_TRUE(am);
+    EXPECT_EQ(am->className, QStringLiteral("flex.messaging.messages.AsyncMessage"));
+    EXPECT_EQ(am->extraMember(QStringLiteral("destination")), Value("dest"));
+    EXPECT_EQ(am->extraMember(QStringLiteral("messageId")), Value("m1"));
+    EXPECT_EQ(am->extraMember(QStringLiteral("timeToLive")), Value(0.0));
+    EXPECT_EQ(am->extraMember(QStringLiteral("correlationId")), Value("c1"));
+
+    // Command: operation 5.
+    const QByteArray command = hex("0a07" "07") + text("DSC") + hex("00" "00" "01" "0405");
+    const auto cm = decodeOk(command).as<GenericObject>();
+    ASSERT_TRUE(cm);
+    EXPECT_EQ(cm->className, QStringLiteral("flex.messaging.messages.CommandMessage"));
+    EXPECT_EQ(cm->extraMember(QStringLiteral("operation")), Value(5));
+    EXPECT_TRUE(cm->extraMember(QStringLiteral("body")).isNull());
+}
+
+TEST(WireFormatPrefix, ReportsWhatItConsumed)
+{
+    const QByteArray bytes = hex("0603") + text("a") + hex("0600" "ff");
+    qsizetype consumed = -1;
+    QString error;
+    const std::optional<Value> v = decodeAmf3Prefix(bytes.constData(), bytes.size(), &consumed, {}, &error);
+    ASSERT_TRUE(v) << error.toStdString();
+    EXPECT_EQ(*v, Value("a"));
+    EXPECT_EQ(consumed, 3);
+    // Fresh tables each time: the reference to "a" no longer resolves.
+    EXPECT_FALSE(decodeAmf3Prefix(bytes.constData() + 3, 2, &consumed, {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+
+    QByteArray out("x");
+    appendAmf3(out, Value("a"));
+    appendAmf3(out, Value("a"));
+    EXPECT_EQ(out.toHex(' ').toStdString(), "78 06 03 61 06 03 61");
+}
+
 } // namespace
