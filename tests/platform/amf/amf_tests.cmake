@@ -2,4 +2,8 @@ trelmo_add_test(amf_codec_test
     SOURCES
         platform/amf/CodecTest.cpp
         platform/amf/TypedObjectTest.cpp
+        platform/amf/BadInputTest.cpp
+        platform/amf/FuzzCorpusTest.cpp
+        ${PROJECT_SOURCE_DIR}/fuzz/AmfFuzzEntry.cpp
     LIBS platform_amf GTest::gtest_main)
+target_compile_definitions(amf_codec_test PRIVATE AMF_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus/amf3")

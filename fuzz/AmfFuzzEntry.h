@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+namespace amf::fuzz {
+
+// One fuzz input: decodes it; when it decodes, encodes the value, decodes
+// that, and encodes again, which must give the same bytes. Returns what went
+// wrong, empty when everything held (a clean decode error is fine). Used by
+// the libFuzzer target and by the test that replays the corpus.
+QString runInput(const char *data, std::size_t size);
+
+} // namespace amf::fuzz
