@@ -1,0 +1,100 @@
+#include "CarouselService.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+CarouselService::CarouselService(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+CarouselService::~CarouselService() = default;
+
+QUrl CarouselService::address(const QString &edition, const QString &rootPlatform,
+                              const QString &numclient, const QString &skprog,
+                              const QString &version)
+{
+    const QString program = encoded(skprog + QStringLiteral("_mobile"));
+    QString page;
+    if (edition == QLatin1String("V14")) {
+        page = QStringLiteral("Handlers/Carousel.ashx?numClient=") + encoded(numclient)
+             + QStringLiteral("&skprog=") + program;
+    } else {
+        page = QStringLiteral("Carousel.aspx?skprog=") + program + QStringLiteral("&version=")
+             + encoded(version) + QStringLiteral("&numclient=") + encoded(numclient);
+    }
+    // Already encoded: keep every escape as it stands.
+    return QUrl(rootPlatform + page, QUrl::StrictMode);
+}
+
+std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByteArray &xml)
+{
+    QXmlStreamReader reader(xml);
+    QList<Element> elements;
+    int depth = 0;
+    bool sawRoot = false;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            if (depth == 1)
+                sawRoot = true;
+            if (depth == 2 && reader.name() == QLatin1String("menuitem")) {
+                const QXmlStreamAttributes attributes = reader.attributes();
+                auto text = [&](QLatin1String name) {
+                    return attributes.hasAttribute(name) ? attributes.value(name).toString()
+                                                         : QStringLiteral("");
+                };
+                Element e;
+                e.label = text(QLatin1String("label"));
+                e.type = text(QLatin1String("type"));
+                e.prog = text(QLatin1String("prog"));
+                e.mod = text(QLatin1String("mod"));
+                if (attributes.hasAttribute(QLatin1String("image")))
+                    e.image = attributes.value(QLatin1String("image")).toString();
+                elements.append(e);
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError() || !sawRoot)
+        return std::nullopt;
+    return elements;
+}
+
+void CarouselService::request(const QUrl &address)
+{
+    QNetworkRequest request(address);
+    ++m_pending;
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+}
+
+void CarouselService::finish(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    --m_pending;
+    if (reply->error() != QNetworkReply::NoError) {
+        emit failed();
+        return;
+    }
+    const std::optional<QList<Element>> elements = parse(reply->readAll());
+    if (!elements) {
+        emit failed();
+        return;
+    }
+    emit received(*elements);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// The home tile service of the server platform: one HTTP GET answered by an
+// XML document whose root holds `menuitem` elements. Every request gets its
+// own answer; requests are not merged, so the caller decides what a later
+// answer does to an earlier one.
+class CarouselService : public QObject
+{
+    Q_OBJECT
+public:
+    // One `menuitem` element; an attribute it lacks reads as "".
+    struct Element
+    {
+        QString label;
+        QString image; // null when the element has no `image` attribute
+        QString type;
+        QString prog;
+        QString mod;
+
+        friend bool operator==(const Element &, const Element &) = default;
+    };
+
+    explicit CarouselService(QObject *parent = nullptr);
+    ~CarouselService() override;
+
+    // The service's address under the platform's root (ending in "/") for an
+    // edition ("V14", else the "Carousel.aspx" form). The values are
+    // percent-encoded, so a client number holding "&" or a blank stays one
+    // value.
+    static QUrl address(const QString &edition, const QString &rootPlatform,
+                        const QString &numclient, const QString &skprog, const QString &version);
+
+    // The root's `menuitem` children in document order, whatever the root's
+    // name; nothing when the text is not well-formed XML.
+    static std::optional<QList<Element>> parse(const QByteArray &xml);
+
+    // Sends a GET; its outcome comes back as received() or failed(), once.
+    void request(const QUrl &address);
+    int pendingCount() const { return m_pending; }
+
+signals:
+    void received(const QList<CarouselService::Element> &elements);
+    // No network, an HTTP error or an answer that is not XML.
+    void failed();
+
+private:
+    void finish(QNetworkReply *reply);
+
+    QNetworkAccessManager *m_network;
+    int m_pending = 0;
+};
