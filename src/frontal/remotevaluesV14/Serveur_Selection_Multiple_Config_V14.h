@@ -1,0 +1,8 @@
+#pragma once
+
+#include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
+
+// Serveur_Selection_Multiple_Config as the V14 edition carries it.
+class Serveur_Selection_Multiple_Config_V14 : public amf::RecordOf<Serveur_Selection_Multiple_Config_V14, Serveur_Selection_Multiple_Config>
+{
+};
