@@ -1,8 +1,6 @@
 #include "Amf3Format.h"
 #include "Codec.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -432,13 +430,13 @@ private:
 
     // Flag bytes of the messaging classes' compact form: 7 flag bits each,
     // the high bit saying another byte follows.
-    QVarLengthArray<std::uint8_t, 4> readFlags()
+    std::vector<std::uint8_t> readFlags()
     {
-        QVarLengthArray<std::uint8_t, 4> flags;
+        std::vector<std::uint8_t> flags;
         std::uint8_t f;
         do {
             f = readByte();
-            flags.append(f);
+            flags.push_back(f);
         } while (f & 0x80);
         return flags;
     }
@@ -458,7 +456,7 @@ private:
         if (bytes.isNullish())
             return Value::null();
         if (!bytes.isByteArray() || bytes.toByteArray().size() != 16)
-            fail(QStringLiteral("message id bytes are not a 16-byte UUID"));
+            fail(QStringLiteral("id bytes are not a 16-byte UUID"));
         const QByteArray hex = bytes.toByteArray().toHex().toUpper();
         return Value(QString::fromLatin1(hex.left(8) + '-' + hex.mid(8, 4) + '-' + hex.mid(12, 4) + '-'
                                          + hex.mid(16, 4) + '-' + hex.mid(20)));
@@ -480,7 +478,7 @@ private:
 
         // The base message.
         auto flags = readFlags();
-        for (qsizetype i = 0; i < flags.size(); ++i) {
+        for (std::size_t i = 0; i < flags.size(); ++i) {
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
@@ -509,7 +507,7 @@ private:
         }
         // The asynchronous message.
         flags = readFlags();
-        for (qsizetype i = 0; i < flags.size(); ++i) {
+        for (std::size_t i = 0; i < flags.size(); ++i) {
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
@@ -524,7 +522,7 @@ private:
         // The acknowledgement or the command.
         if (kind != CompactMessage::Async) {
             flags = readFlags();
-            for (qsizetype i = 0; i < flags.size(); ++i) {
+            for (std::size_t i = 0; i < flags.size(); ++i) {
                 const std::uint8_t f = flags[i];
                 if (i == 0 && kind == CompactMessage::Command) {
                     if (f & 0x01) {

@@ -3,6 +3,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -333,7 +334,10 @@ private:
             return;
         if (const auto *record = dynamic_cast<const Record *>(o.get())) {
             const RecordClass &rc = recordClass(*record);
-            const bool dynamic = !record->extraMembers.isEmpty();
+            // A member named "" can't be a dynamic member (it ends them); it
+            // is dropped rather than made to look like one.
+            const bool dynamic = std::any_of(record->extraMembers.cbegin(), record->extraMembers.cend(),
+                                             [](const auto &m) { return !m.first.isEmpty(); });
             writeTraits(rc.key[dynamic], rc.alias, rc.members, dynamic, false);
             for (const Field &f : record->fields().fields())
                 writeValue(f.get(*record));
