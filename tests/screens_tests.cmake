@@ -4,4 +4,8 @@ trelmo_add_test(screens_tests
     SOURCES
         views/ScreensTestMain.cpp
         frontal/CarouselServiceTest.cpp
+        views/models/CarouselModelTest.cpp
+        views/models/MenuModelTest.cpp
+        views/renderers/MenuItemRendererTest.cpp
+        views/lists/TileGridTest.cpp
     LIBS trelmo_screens Qt6::Network)

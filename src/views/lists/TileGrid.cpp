@@ -18,10 +18,12 @@ TileGrid::TileGrid(QWidget *parent)
     setWrapping(true);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);
-    setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A phone shows no scroll bars; one coming and going would change the
+    // column width under the tiles.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     setSpacing(0);
@@ -73,7 +75,12 @@ void TileGrid::updateGrid()
     const int width = viewport()->width();
     if (width <= 0)
         return;
-    const QSize hint = m_renderer->sizeHint({}, {});
-    // One pixel less per cell, so rounding never pushes the last column over.
-    setGridSize(QSize(width / m_columns - 1, hint.height()));
+    // Rounded down, so the last column never wraps.
+    const QSize cell((width - 2) / m_columns, CarouselItemRenderer::naturalSize().height());
+    if (cell == gridSize())
+        return;
+    m_renderer->setCellSize(cell);
+    setGridSize(cell);
+    // The icon mode keeps each item's first size: lay them out afresh.
+    reset();
 }

@@ -32,9 +32,14 @@ QRect CarouselItemRenderer::labelRect(const QRect &cell)
                  cell.width() - Padding, LabelHeight);
 }
 
-QSize CarouselItemRenderer::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+QSize CarouselItemRenderer::naturalSize()
 {
     return {PictureSize + 4 * Padding, PictureSize + LabelHeight + 3 * Padding};
+}
+
+QSize CarouselItemRenderer::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return m_cell.isValid() ? m_cell : naturalSize();
 }
 
 void CarouselItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -17,6 +17,9 @@ public:
     // 1 at rest; the home screen's scale effect plays it down to 0.95.
     void setScale(qreal scale) { m_scale = scale; }
     qreal scale() const { return m_scale; }
+    // The grid's cell, which a tile fills; the natural size until set.
+    void setCellSize(const QSize &size) { m_cell = size; }
+    static QSize naturalSize();
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -29,4 +32,5 @@ public:
 private:
     QColor m_text{0x22, 0x22, 0x22};
     qreal m_scale = 1.0;
+    QSize m_cell;
 };

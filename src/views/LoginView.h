@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+#include <QString>
+
+#include <memory>
+
+class Client_Connexion;
+class Serveur_Connexion_Result;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The first screen: user, password and client number, remembered on the
+// device (the password only in the protected credential store), automatic
+// login once per run, and the commands of the login answer.
+class LoginView : public ui::View
+{
+    Q_OBJECT
+public:
+    explicit LoginView(QWidget *parent = nullptr);
+    ~LoginView() override;
+
+    QLineEdit *login() const { return m_login; }
+    QLineEdit *pwd() const { return m_pwd; }
+    QLineEdit *societe() const { return m_societe; }
+    QPushButton *connectButton() const { return m_connectButton; }
+    QPushButton *quitButton() const { return m_quitButton; }
+    // Says when remembering the password is not possible on this device.
+    QLabel *availabilityLabel() const { return m_availabilityLabel; }
+
+    // The connect button's action.
+    void startLogin();
+
+    // Shown on every system but iOS.
+    static bool isCloseVisible();
+
+private:
+    void onActivated();
+    void afterPasswordRead();
+    void connectWith(bool silentRetry);
+    std::shared_ptr<Client_Connexion> makeRequest() const;
+    void onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void onConnectionFailure(const QString &text);
+    void loginFailure(const QString &text);
+    void handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &answer, bool hasUser);
+    void showBox(const QString &title, const QString &text);
+    void showRememberingUnavailable();
+    bool rememberingOn() const;
+
+    QLineEdit *m_login;
+    QLineEdit *m_pwd;
+    QLineEdit *m_societe;
+    QPushButton *m_connectButton;
+    QPushButton *m_quitButton;
+    QLabel *m_titleSkProg;
+    QLabel *m_availabilityLabel;
+    QLabel *m_lblMentionsLegales;
+    QLabel *m_lblVersionNumber;
+    int m_silentRetries = 0;
+    bool m_passwordReadPending = false;
+};
