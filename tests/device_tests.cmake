@@ -1,6 +1,9 @@
 trelmo_add_test(device_tests
     SOURCES
         platform/store/QtTestMain.cpp
+        frontal/MobileSharedObjectTest.cpp
+        frontal/BufferBaseTest.cpp
         services/utilities/XMLToolsTest.cpp
         services/utilities/TrelmoSimpleXMLEncoderTest.cpp
-    LIBS trelmo_device Qt6::Core Qt6::Xml)
+        services/utilities/GPSManagerTest.cpp
+    LIBS trelmo_device Qt6::Core Qt6::Xml Qt6::Positioning)

@@ -1,0 +1,270 @@
+#include "GPSManager.h"
+
+#include "XMLTools.h"
+
+#include "TrelmoMobiliteConstants.h"
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Pair.h"
+#include "platform/store/LocalStore.h"
+
+#include <QFile>
+#include <QGeoPositionInfo>
+#include <QNmeaPositionInfoSource>
+
+#include <climits>
+#include <cmath>
+
+// Outside any namespace, as the resource system requires.
+static void initNmeaResource()
+{
+    Q_INIT_RESOURCE(nmea);
+}
+
+namespace {
+
+constexpr double kEarthRadiusM = 6378137.0;
+constexpr int kInitialPeriodSeconds = 15;
+// A typical receiver's error; turns the log's HDOP into an accuracy in metres.
+constexpr double kReplayRangeErrorM = 5.1;
+
+double radians(double degrees)
+{
+    return M_PI * degrees / 180.0;
+}
+
+} // namespace
+
+GPSManager::GPSManager(QObject *parent)
+    : QObject(parent)
+    , m_clock([] { return QDateTime::currentDateTime(); })
+    , m_supportQuery([] { return !QGeoPositionInfoSource::availableSources().isEmpty(); })
+    , m_makeSource([](QObject *owner) { return QGeoPositionInfoSource::createDefaultSource(owner); })
+{
+    m_periodicTimer.setSingleShot(false);
+    m_periodicTimer.setInterval(kInitialPeriodSeconds * 1000);
+    connect(&m_periodicTimer, &QTimer::timeout, this, [this] { sendGPSLocation(); });
+
+    m_lastGeoloc = m_clock();
+    m_supported = m_supportQuery();
+    if (TrelmoMobiliteConstants::isMock())
+        m_makeDebugSource = nmeaReplay(simulatedLogPath());
+    managePeriodicTimer();
+}
+
+GPSManager::~GPSManager() = default;
+
+void GPSManager::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); });
+}
+
+void GPSManager::setPositionSource(SupportQuery supported, SourceFactory make)
+{
+    if (m_sensor) {
+        m_sensor->stopUpdates();
+        delete m_sensor;
+    }
+    m_listening = false;
+    m_supportQuery = supported ? std::move(supported) : SupportQuery([] { return false; });
+    m_makeSource = std::move(make);
+    m_supported = m_supportQuery();
+}
+
+void GPSManager::setPeriodIntervalMinutes(double minutes)
+{
+    if (!std::isfinite(minutes))
+        return;
+    const double whole = std::trunc(minutes);
+    if (whole < 1 || whole > double(INT_MAX / 60000))
+        return;
+    m_periodSeconds = int(whole) * 60;
+}
+
+void GPSManager::applyStoredSettings(const store::LocalStore &config)
+{
+    const amf::Value sendPosition = config.value(QStringLiteral("sendPosition"));
+    if (sendPosition.isBool())
+        isActiveGeoloc = sendPosition.toBool();
+    const amf::Value repeat = config.value(QStringLiteral("sendPositionRepeat"));
+    if (repeat.isBool())
+        isActivePeriodic = repeat.toBool();
+    const amf::Value period = config.value(QStringLiteral("periodGPSValue"));
+    if (period.isNumber())
+        setPeriodIntervalMinutes(period.toDouble());
+    const amf::Value last = config.value(QStringLiteral("lastGPSDate"));
+    if (last.isString())
+        lastSent = last.toString();
+    managePeriodicTimer();
+}
+
+QString GPSManager::statut() const
+{
+    auto text = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringLiteral("Mute:") + text(m_muted) + QStringLiteral("/isRunning:") + text(m_listening)
+        + QStringLiteral("/isGPS:") + text(isGPSSupported());
+}
+
+void GPSManager::initializeGeolocalisation()
+{
+    if (isActiveGeoloc)
+        startSensor();
+    else
+        stopSensor();
+}
+
+void GPSManager::managePeriodicTimer()
+{
+    m_periodicTimer.stop();
+    if (isActivePeriodic && isActiveGeoloc && isGPSSupported() && m_periodSeconds > 0) {
+        m_periodicTimer.setInterval(m_periodSeconds * 1000);
+        m_periodicTimer.start();
+    }
+}
+
+QString GPSManager::positionTime(const QDateTime &localTime)
+{
+    const int hour = localTime.time().hour();
+    return localTime.date().toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ')
+        + QStringLiteral("%1").arg(hour == 0 ? 24 : hour, 2, 10, QLatin1Char('0')) + QLatin1Char(':')
+        + QStringLiteral("%1").arg(localTime.time().minute(), 2, 10, QLatin1Char('0'));
+}
+
+bool GPSManager::sendGPSLocation()
+{
+    if (!isActiveGeoloc)
+        return false;
+    if (m_longitude == 0 || m_latitude == 0)
+        return false;
+    if (!m_sender)
+        return false;
+    lastSent = positionTime(m_lastGeoloc);
+    const std::shared_ptr<Pair> pair = RemoteObjectFactory::pair();
+    pair->type = QStringLiteral("geolocalisation");
+    pair->cle = QStringLiteral("geoloc");
+    const QChar bar = QLatin1Char('|');
+    pair->valeur = XMLTools::numberToString(m_longitude) + bar + XMLTools::numberToString(m_latitude) + bar
+        + XMLTools::numberToString(m_accuracy) + bar + lastSent;
+    m_sender({pair});
+    return true;
+}
+
+double GPSManager::getDistanceM(double latitude, double longitude) const
+{
+    if (m_latitude == 0 && m_longitude == 0)
+        return 0;
+    const double phi1 = radians(latitude);
+    const double phi2 = radians(m_latitude);
+    const double dPhi = radians(m_latitude - latitude);
+    const double dLambda = radians(m_longitude - longitude);
+    const double a = std::sin(dPhi / 2) * std::sin(dPhi / 2)
+        + std::cos(phi1) * std::cos(phi2) * std::sin(dLambda / 2) * std::sin(dLambda / 2);
+    const double c = 2 * std::atan2(std::sqrt(a), std::sqrt(1 - a));
+    return kEarthRadiusM * c;
+}
+
+void GPSManager::stop()
+{
+    m_periodicTimer.stop();
+    stopSensor();
+    if (m_debugSource)
+        m_debugSource->stopUpdates();
+}
+
+void GPSManager::startSensor()
+{
+    m_supported = m_supportQuery();
+    if (m_supported && !m_sensor && m_makeSource) {
+        m_sensor = m_makeSource(this);
+        if (m_sensor) {
+            m_sensor->setUpdateInterval(kUpdateIntervalMs);
+            connect(m_sensor, &QGeoPositionInfoSource::positionUpdated, this, &GPSManager::onPosition);
+            connect(m_sensor, &QGeoPositionInfoSource::errorOccurred, this, &GPSManager::onSensorError);
+        }
+    }
+    if (m_supported && m_sensor) {
+        // Whether access is refused shows only once the sensor is asked for
+        // updates: a refusal before the first fix counts as muted at start.
+        m_awaitingFirstFix = true;
+        m_listening = true;
+        m_sensor->startUpdates();
+        return;
+    }
+    m_supported = false;
+    if (!m_makeDebugSource)
+        return;
+    if (!m_debugSource) {
+        m_debugSource = m_makeDebugSource(this);
+        if (!m_debugSource)
+            return;
+        connect(m_debugSource, &QGeoPositionInfoSource::positionUpdated, this, &GPSManager::onDebugPosition);
+    }
+    m_debugSource->startUpdates();
+}
+
+void GPSManager::stopSensor()
+{
+    if (m_sensor)
+        m_sensor->stopUpdates();
+    m_listening = false;
+    m_awaitingFirstFix = false;
+}
+
+void GPSManager::onPosition(const QGeoPositionInfo &info)
+{
+    if (!m_listening || !info.isValid() || !info.coordinate().isValid())
+        return;
+    m_muted = false;
+    m_awaitingFirstFix = false;
+    m_latitude = info.coordinate().latitude();
+    m_longitude = info.coordinate().longitude();
+    const double accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
+    m_accuracy = std::isfinite(accuracy) ? accuracy : 0;
+    // The device's time, not the fix's own stamp.
+    m_lastGeoloc = m_clock();
+    Q_EMIT positionChanged();
+}
+
+void GPSManager::onDebugPosition(const QGeoPositionInfo &info)
+{
+    if (!info.coordinate().isValid())
+        return;
+    m_latitude = info.coordinate().latitude();
+    m_longitude = info.coordinate().longitude();
+    Q_EMIT positionChanged();
+}
+
+void GPSManager::onSensorError(QGeoPositionInfoSource::Error error)
+{
+    if (error != QGeoPositionInfoSource::AccessError && error != QGeoPositionInfoSource::ClosedError)
+        return;
+    m_muted = true;
+    if (m_sensor)
+        m_sensor->stopUpdates();
+    m_listening = false;
+    if (m_awaitingFirstFix) {
+        m_latitude = 0;
+        m_longitude = 0;
+    }
+    m_awaitingFirstFix = false;
+}
+
+GPSManager::SourceFactory GPSManager::nmeaReplay(const QString &path)
+{
+    return [path](QObject *parent) -> QGeoPositionInfoSource * {
+        auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
+        auto *log = new QFile(path, source);
+        if (!log->open(QIODevice::ReadOnly)) {
+            delete source;
+            return nullptr;
+        }
+        source->setDevice(log);
+        source->setUserEquivalentRangeError(kReplayRangeErrorM);
+        return source;
+    };
+}
+
+QString GPSManager::simulatedLogPath()
+{
+    initNmeaResource();
+    return QStringLiteral(":/nmea/simulated.nmea");
+}
