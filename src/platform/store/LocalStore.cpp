@@ -165,8 +165,15 @@ void LocalStore::load()
     }
     m_entries.clear();
 
-    // Never overwrite what could not be read: move it out of the way so that
-    // it can still be looked at, and start empty.
+    m_error = reason;
+    setAside();
+    Q_EMIT m_owner->fileSetAside(m_name, m_setAsidePath, m_error);
+}
+
+// Never overwrite what could not be read: move it out of the way so that it
+// can still be looked at, and start empty.
+bool LocalStore::setAside()
+{
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     QString target = m_filePath + QStringLiteral(".corrupt-") + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n)
@@ -174,17 +181,18 @@ void LocalStore::load()
     if (QFile::rename(m_filePath, target)) {
         m_fileState = FileState::SetAside;
         m_setAsidePath = target;
-        m_error = reason;
-    } else {
-        m_fileState = FileState::Unreadable;
-        m_error = reason + QStringLiteral("; could not be set aside");
+        return true;
     }
-    Q_EMIT m_owner->fileSetAside(m_name, m_setAsidePath, m_error);
+    if (m_fileState != FileState::Unreadable) {
+        m_fileState = FileState::Unreadable;
+        m_error += QStringLiteral("; could not be set aside");
+    }
+    return false;
 }
 
 bool LocalStore::flush()
 {
-    if (m_fileState == FileState::Unreadable && QFileInfo::exists(m_filePath)) {
+    if (m_fileState == FileState::Unreadable && QFileInfo::exists(m_filePath) && !setAside()) {
         m_error = QStringLiteral("the unreadable file %1 is kept; not overwritten").arg(m_filePath);
         Q_EMIT m_owner->flushFailed(m_name, m_error);
         return false;

@@ -57,6 +57,7 @@ private:
     friend class LocalStores;
     LocalStore(LocalStores *owner, QString name, QString filePath);
     void load();
+    bool setAside();
     qsizetype indexOf(const QString &key) const;
 
     LocalStores *m_owner;
