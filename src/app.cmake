@@ -32,3 +32,5 @@ add_executable(TrelmoMobilite main.cpp)
 target_link_libraries(TrelmoMobilite PRIVATE trelmo_app)
 
 endif()
+
+add_subdirectory(${PROJECT_SOURCE_DIR}/tools/devserver ${PROJECT_BINARY_DIR}/tools/devserver)
