@@ -52,3 +52,9 @@ target_compile_definitions(trelmo_records PRIVATE
     TRELMO_DEFAULT_HOST_V14="${TRELMO_DEFAULT_HOST_V14}"
     TRELMO_DEFAULT_HOST_LOCAL="${TRELMO_DEFAULT_HOST_LOCAL}"
     TRELMO_DEFAULT_HOST_DEV="${TRELMO_DEFAULT_HOST_DEV}")
+
+# The remoting proxy, once the remoting channel is there.
+if(TARGET platform_remoting)
+    target_sources(trelmo_records PRIVATE frontal/model/AMFProxy.cpp)
+    target_link_libraries(trelmo_records PUBLIC platform_remoting)
+endif()

@@ -1,0 +1,372 @@
+#include "AMFProxy.h"
+
+#include "TrelmoMobiliteConstants.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Connexion.h"
+#include "frontal/remotevalues/Client_Fiche_Config.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Client_Suivi_Config.h"
+#include "frontal/remotevalues/Client_Suivi_Traitement.h"
+#include "frontal/remotevalues/Pair.h"
+#include "frontal/remotevalues/Serveur_Connexion_Result.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+#include "frontal/remotevalues/User.h"
+#include "services/utilities/MessageLabel.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+AMFProxy *s_instance = nullptr;
+
+int defaultTimeoutMs()
+{
+    bool ok = false;
+    const int seconds = Platform::setting(QStringLiteral("REMOTING_TIMEOUT_S")).toInt(&ok);
+    return (ok && seconds > 0 ? seconds : 120) * 1000;
+}
+
+remoting::Fault clientFault(const QString &code, const QString &text, const QString &operation)
+{
+    remoting::Fault fault;
+    fault.faultCode = code;
+    fault.faultString = text;
+    fault.faultDetail = operation;
+    return fault;
+}
+
+remoting::Fault emptyAnswer(const QString &operation)
+{
+    return clientFault(QStringLiteral("Client.Answer.Empty"), QStringLiteral("Le serveur n'a renvoyé aucune réponse."),
+                       operation);
+}
+
+remoting::Fault unexpectedAnswer(const QString &operation)
+{
+    return clientFault(QStringLiteral("Client.Answer.Type"),
+                       QStringLiteral("Le serveur a renvoyé une réponse d'un type inattendu."), operation);
+}
+
+// An absent text travels as null, "" as a text.
+amf::Value text(const QString &s)
+{
+    return s.isNull() ? amf::Value::null() : amf::Value(s);
+}
+
+amf::Value listOf(const QList<std::shared_ptr<Pair>> &pairs)
+{
+    QList<amf::Value> items;
+    items.reserve(pairs.size());
+    for (const auto &p : pairs)
+        items.append(amf::Value(p));
+    return amf::Value(amf::makeList(std::move(items)));
+}
+
+} // namespace
+
+AMFProxy *AMFProxy::instance()
+{
+    if (!s_instance)
+        s_instance = new AMFProxy(QCoreApplication::instance());
+    return s_instance;
+}
+
+AMFProxy::AMFProxy(QObject *parent)
+    : QObject(parent)
+    , m_platform(Platform::defaultRoot())
+    , m_timeoutMs(defaultTimeoutMs())
+{}
+
+AMFProxy::~AMFProxy()
+{
+    // The services go first: nothing of theirs may reach a proxy half gone.
+    delete m_service;
+    qDeleteAll(m_retired);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const QString &gateway,
+                       ConnectCallback onSuccess, FailureCallback onFailure)
+{
+    remoting::Channel channel;
+    channel.id = QStringLiteral("dynaChan");
+    channel.endpoint = QUrl(gateway);
+    // A secure platform never talks in the clear, whatever address is given.
+    if (m_platform.ssl())
+        channel.endpoint.setScheme(QStringLiteral("https"));
+    channel.pollingIntervalMs = 2000;
+    const QString source = TrelmoMobiliteConstants::VERSION() == TrelmoMobiliteConstants::VERSION_V14()
+        ? QStringLiteral("SaasStructure.Process.Service")
+        : QStringLiteral("ZunoTransport.Tracabilite");
+
+    if (m_service) {
+        m_retired.append(m_service);
+        m_service = nullptr;
+        releaseIdleServices();
+    }
+    m_service = new remoting::RemoteService(channel, QStringLiteral("fluorine"), source,
+                                            &RemoteClassRegistry::instance(), this);
+    m_service->setTimeoutMs(m_timeoutMs);
+
+    const QString operation = QStringLiteral("connexion");
+    m_service->call(
+        operation, {amf::Value(request)},
+        [this, onSuccess, onFailure](const amf::Value &answer) {
+            releaseIdleServices();
+            const auto result = RemoteObjectFactory::serveur_connexion_result(answer);
+            if (!result) {
+                onFailure(MessageLabel::CONNECTERROR());
+                return;
+            }
+            m_user = result->Utilisateur();
+            onSuccess(result);
+        },
+        [this, onFailure](const remoting::Fault &) {
+            releaseIdleServices();
+            onFailure(MessageLabel::CONNECTERROR());
+        });
+}
+
+void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
+                    remoting::RemoteService::ResultHandler onResult, FaultHandler onFault)
+{
+    if (!m_service) {
+        // No login attempt yet: nothing to send on; the caller still hears of it.
+        if (onFault) {
+            QTimer::singleShot(0, this, [onFault, operation] {
+                onFault(clientFault(QStringLiteral("Client.NotConnected"),
+                                    QStringLiteral("Aucune connexion au serveur."), operation));
+            });
+        }
+        return;
+    }
+    arguments.prepend(amf::Value(m_user));
+    m_service->call(
+        operation, arguments,
+        [this, onResult](const amf::Value &answer) {
+            releaseIdleServices();
+            if (onResult)
+                onResult(answer);
+        },
+        [this, onFault](const remoting::Fault &fault) {
+            releaseIdleServices();
+            onFault(fault);
+        });
+}
+
+void AMFProxy::sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,
+                           FaultHandler onFault)
+{
+    send(operation, std::move(arguments),
+         [callback, onFault, operation](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             const auto reponse = RemoteObjectFactory::serveur_reponse(answer);
+             if (!reponse) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(reponse);
+         },
+         onFault);
+}
+
+void AMFProxy::releaseIdleServices()
+{
+    // Later, so that a service is never deleted from inside its own answer.
+    QTimer::singleShot(0, this, [this] {
+        for (qsizetype i = m_retired.size() - 1; i >= 0; --i) {
+            if (m_retired[i]->pendingCalls() == 0)
+                delete m_retired.takeAt(i);
+        }
+    });
+}
+
+void AMFProxy::deconnexion()
+{
+    send(QStringLiteral("deconnexion"), {}, {}, {});
+}
+
+void AMFProxy::acceptDisclaimer()
+{
+    send(QStringLiteral("acceptDisclaimer"), {}, {}, {});
+}
+
+void AMFProxy::getFiche(const std::shared_ptr<Client_Fiche_Config> &config, ReponseCallback callback)
+{
+    const FaultHandler onFault = faultfuncCallback;
+    const QString operation = QStringLiteral("ficheGetFiche");
+    send(operation, {amf::Value(config)},
+         [callback, onFault, operation](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             if (answer.isNullish()) {
+                 onFault(emptyAnswer(operation));
+                 return;
+             }
+             const auto reponse = answer.as<Serveur_Reponse>();
+             if (!reponse) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(reponse);
+         },
+         onFault);
+}
+
+void AMFProxy::fiche_Traitement(const QString &step, const std::shared_ptr<Client_Fiche_Config> &config,
+                                const std::shared_ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback)
+{
+    const FaultHandler onFault = faultfuncCallback;
+    const QString operation = QStringLiteral("ficheTraitement");
+    send(operation, {text(step), amf::Value(config), amf::Value(evenement)},
+         [callback, onFault, operation](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             if (answer.isNullish()) {
+                 onFault(emptyAnswer(operation));
+                 return;
+             }
+             const auto reponse = answer.as<Serveur_Reponse>();
+             if (!reponse) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(reponse);
+         },
+         onFault);
+}
+
+void AMFProxy::fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &evenement, EventCallback callback)
+{
+    const FaultHandler onFault = faultfuncCallback;
+    QString champ;
+    if (evenement && evenement->composants && !evenement->composants->dense.isEmpty()) {
+        if (const auto first = evenement->composants->dense.first().as<Client_Composant_Evenement>())
+            champ = first->champ;
+    }
+    const QString operation = QStringLiteral("ficheEvenement");
+    send(operation, {amf::Value(evenement)},
+         [callback, onFault, operation, champ](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             const auto reponse = RemoteObjectFactory::serveur_reponse(answer);
+             if (!reponse) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(reponse, champ);
+         },
+         onFault);
+}
+
+void AMFProxy::suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config, SuiviCallback callback)
+{
+    if (!config)
+        return;
+    const FaultHandler onFault = faultfuncCallback;
+    const QString operation = QStringLiteral("suiviGetSuivi");
+    send(operation, {amf::Value(config)},
+         [callback, onFault, operation](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             const auto content = RemoteObjectFactory::serveur_suivi_content(answer);
+             if (!content) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(content);
+         },
+         onFault);
+}
+
+void AMFProxy::suivi_Traitement(const std::shared_ptr<Client_Suivi_Traitement> &traitement,
+                                TraitementCallback callback, bool handBack)
+{
+    const FaultHandler onFault = faultfuncCallback;
+    const auto kept = handBack ? traitement : nullptr;
+    const QString operation = QStringLiteral("suiviTraitement");
+    send(operation, {amf::Value(traitement)},
+         [callback, onFault, operation, kept](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             if (answer.isNullish()) {
+                 onFault(emptyAnswer(operation));
+                 return;
+             }
+             const auto reponse = RemoteObjectFactory::serveur_reponse(answer);
+             if (!reponse) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(reponse, kept);
+         },
+         onFault);
+}
+
+void AMFProxy::selectionMultiple(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config, bool flag,
+                                 SelectionCallback callback)
+{
+    const FaultHandler onFault = faultfuncCallback;
+    const QString operation = QStringLiteral("selectionMultiple");
+    send(operation, {amf::Value(RemoteObjectFactory::serveur_selection_multiple_config(config)), amf::Value(flag)},
+         [callback, onFault, operation](const amf::Value &answer) {
+             if (!callback)
+                 return;
+             const auto selection = RemoteObjectFactory::serveur_selection_multiple(answer);
+             if (!selection) {
+                 onFault(unexpectedAnswer(operation));
+                 return;
+             }
+             callback(selection);
+         },
+         onFault);
+}
+
+void AMFProxy::selectionMultiple_Fermeture(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config,
+                                           ReponseCallback callback)
+{
+    sendReponse(QStringLiteral("selectionMultipleFermeture"),
+                {amf::Value(RemoteObjectFactory::serveur_selection_multiple_config(config))}, callback,
+                faultfuncCallback);
+}
+
+void AMFProxy::sendCommand(const QList<std::shared_ptr<Pair>> &pairs, ReponseCallback callback,
+                           FaultHandler onFault)
+{
+    sendReponse(QStringLiteral("sendCommand"), {listOf(pairs)}, callback, onFault);
+}
+
+void AMFProxy::sendDataPair(const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+                            ReponseCallback callback, FaultHandler onFault)
+{
+    sendReponse(QStringLiteral("sendDataPair"), {listOf(pairs), text(mode)}, callback, onFault);
+}
+
+void AMFProxy::getCryptedUrl(const QString &userName, const QString &fileName, TextCallback callback)
+{
+    send(QStringLiteral("getCryptedUrl"), {text(userName), text(fileName)},
+         [callback](const amf::Value &answer) {
+             if (answer.isString())
+                 callback(answer.toString());
+         },
+         {});
+}
+
+void AMFProxy::getCryptedImage(const QString &fenMod, const QString &fenProg, TextCallback callback)
+{
+    send(QStringLiteral("getCryptedUrlImage"), {text(fenMod), text(fenProg)},
+         [callback](const amf::Value &answer) {
+             if (answer.isString())
+                 callback(answer.toString());
+         },
+         {});
+}
