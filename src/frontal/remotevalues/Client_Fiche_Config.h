@@ -21,8 +21,8 @@ public:
     QString recid;
     QString etat;
     QString suivi;
-    QString crcStructure = QStringLiteral("");
-    QString crcTrimm = QStringLiteral("");
+    QString crcStructure;
+    QString crcTrimm;
     QString dateSuivi;
     bool noInterface = false;
 
