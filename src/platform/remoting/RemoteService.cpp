@@ -1,0 +1,292 @@
+#include "RemoteService.h"
+
+#include "AmfPacket.h"
+#include "Messages.h"
+
+#include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <variant>
+
+namespace remoting {
+
+namespace {
+
+struct QueuedCall
+{
+    QString operation;
+    QList<amf::Value> arguments;
+    RemoteService::ResultHandler onResult;
+    RemoteService::FaultHandler onFault;
+    int timeoutMs = 0;
+};
+
+void deliverFault(const QueuedCall &call, const Fault &fault)
+{
+    if (call.onFault)
+        call.onFault(fault);
+}
+
+// What one HTTP exchange gave: the answer packet, or the fault of every call
+// that it carried.
+using Exchange = std::variant<AmfPacket, Fault>;
+
+bool isAmfContentType(const QString &contentType)
+{
+    return contentType.section(QLatin1Char(';'), 0, 0).trimmed().compare(QLatin1String("application/x-amf"),
+                                                                         Qt::CaseInsensitive)
+           == 0;
+}
+
+Exchange exchangeOf(QNetworkReply *reply, bool timedOut, int timeoutMs, const amf::CodecOptions &options)
+{
+    using namespace messages;
+    if (timedOut)
+        return transportFault(timeoutCode(), QStringLiteral("Request timed out"),
+                              QStringLiteral("No answer within %1 ms").arg(timeoutMs));
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid() && status.toInt() != 200) {
+        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        return transportFault(sendFailedCode(), QStringLiteral("Send failed"),
+                              QStringLiteral("HTTP status %1 %2").arg(status.toInt()).arg(reason).trimmed());
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        return transportFault(sendFailedCode(), QStringLiteral("Send failed"), reply->errorString());
+
+    const QByteArray bytes = reply->readAll();
+    QString error;
+    std::optional<AmfPacket> packet = AmfPacket::decode(bytes, options, &error);
+    if (!packet) {
+        const QString contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+        if (!contentType.isEmpty() && !isAmfContentType(contentType))
+            return transportFault(badReplyCode(), QStringLiteral("Bad reply"),
+                                  QStringLiteral("The answer is not AMF (%1)").arg(contentType));
+        return transportFault(badReplyCode(), QStringLiteral("Bad reply"),
+                              QStringLiteral("The answer cannot be decoded: %1").arg(error));
+    }
+    return std::move(*packet);
+}
+
+// What the calls of one service share, and what keeps them going when the
+// service itself is gone: the network manager (and its cookies), the client
+// id, the queue of calls waiting for the ping. Every reply in flight holds a
+// reference to it, so that a call made on a dropped service still reaches its
+// callbacks; the last reply to go releases it.
+class Session : public std::enable_shared_from_this<Session>
+{
+public:
+    Session(const Channel &channel, const QString &destination, const QString &source,
+            const amf::ClassRegistry *registry)
+        : m_channel(channel)
+        , m_destination(destination)
+        , m_source(source)
+        , m_url(channel.endpoint)
+        , m_options{registry}
+    {}
+
+    ~Session()
+    {
+        // Replies are never the manager's children (see post()), and each
+        // holds this session: none is left when the manager goes.
+        delete m_network;
+    }
+
+    int pending() const { return m_pending; }
+
+    void call(QueuedCall call)
+    {
+        ++m_pending;
+        if (m_state == ClientState::Ready) {
+            send(std::move(call));
+            return;
+        }
+        const int timeoutMs = call.timeoutMs;
+        m_waiting.append(std::move(call));
+        if (m_state == ClientState::Unknown)
+            ping(timeoutMs);
+    }
+
+private:
+    enum class ClientState { Unknown, Pinging, Ready };
+
+    QString nextResponse() { return QStringLiteral("/%1").arg(m_nextResponse++); }
+
+    void ping(int timeoutMs)
+    {
+        m_state = ClientState::Pinging;
+        const QString messageId = messages::newMessageId();
+        const QString response = nextResponse();
+        AmfPacket packet;
+        packet.bodies.append({QStringLiteral("null"), response,
+                              messages::requestBody(messages::pingMessage(messageId))});
+        post(packet, timeoutMs, [this, response, messageId](Exchange exchange) {
+            messages::Outcome outcome;
+            if (auto *answer = std::get_if<AmfPacket>(&exchange))
+                outcome = messages::outcomeOf(*answer, response, messageId);
+            else
+                outcome.fault = std::get<Fault>(exchange);
+
+            // Callbacks may call again; they find a fresh queue.
+            const QList<QueuedCall> waiting = std::exchange(m_waiting, {});
+            if (!outcome.ok) {
+                m_state = ClientState::Unknown; // the next call pings again
+                for (const QueuedCall &call : waiting) {
+                    --m_pending;
+                    deliverFault(call, outcome.fault);
+                }
+                return;
+            }
+            QString clientId = messages::text(messages::header(outcome.message, messages::clientIdHeader()));
+            if (clientId.isEmpty())
+                clientId = messages::text(messages::member(outcome.message, QStringLiteral("clientId")));
+            m_clientId = clientId;
+            m_state = ClientState::Ready;
+            for (const QueuedCall &call : waiting)
+                send(call);
+        });
+    }
+
+    void send(QueuedCall call)
+    {
+        messages::RemotingCall message;
+        message.operation = call.operation;
+        message.source = m_source;
+        message.destination = m_destination;
+        message.arguments = call.arguments;
+        message.endpointId = m_channel.id;
+        message.clientId = m_clientId;
+        message.messageId = messages::newMessageId();
+        message.timestamp = double(QDateTime::currentMSecsSinceEpoch());
+        const QString response = nextResponse();
+        AmfPacket packet;
+        packet.bodies.append({QStringLiteral("null"), response,
+                              messages::requestBody(messages::remotingMessage(message))});
+        const int timeoutMs = call.timeoutMs;
+        post(packet, timeoutMs,
+             [this, call = std::move(call), response, messageId = message.messageId](Exchange exchange) {
+                 --m_pending;
+                 messages::Outcome outcome;
+                 if (auto *answer = std::get_if<AmfPacket>(&exchange))
+                     outcome = messages::outcomeOf(*answer, response, messageId);
+                 else
+                     outcome.fault = std::get<Fault>(exchange);
+                 if (!outcome.ok)
+                     deliverFault(call, outcome.fault);
+                 else if (call.onResult)
+                     call.onResult(outcome.result);
+             });
+    }
+
+    // Sends one packet; `done` gets the answer once, from the event loop.
+    void post(const AmfPacket &packet, int timeoutMs, std::function<void(Exchange)> done)
+    {
+        if (!m_network)
+            m_network = new QNetworkAccessManager;
+        QNetworkRequest request(m_url);
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-amf"));
+        QNetworkReply *reply = m_network->post(request, packet.encode(m_options));
+        // The reply lives by the session, not by the manager, so that deleting
+        // the manager never takes a reply whose handler is still running.
+        reply->setParent(nullptr);
+
+        struct State
+        {
+            bool timedOut = false;
+            bool done = false;
+        };
+        auto state = std::make_shared<State>();
+        if (timeoutMs > 0) {
+            QTimer::singleShot(timeoutMs, reply, [reply, state] {
+                state->timedOut = true;
+                reply->abort(); // finishes the reply at once
+            });
+        }
+        QObject::connect(reply, &QNetworkReply::finished, reply,
+                         [self = shared_from_this(), reply, state, timeoutMs, done = std::move(done)] {
+                             if (state->done)
+                                 return;
+                             state->done = true;
+                             reply->deleteLater();
+                             Exchange exchange = exchangeOf(reply, state->timedOut, timeoutMs, self->m_options);
+                             if (auto *answer = std::get_if<AmfPacket>(&exchange))
+                                 self->takeHeaders(*answer);
+                             done(std::move(exchange));
+                         });
+        if (reply->isFinished()) {
+            // Finished before anyone listened: hand it on from the event loop.
+            QMetaObject::invokeMethod(reply, [reply] { emit reply->finished(); }, Qt::QueuedConnection);
+        }
+    }
+
+    void takeHeaders(const AmfPacket &answer)
+    {
+        if (const AmfPacket::Header *h = answer.header(messages::appendToGatewayUrlHeader())) {
+            if (h->value.isString())
+                m_url = QUrl(m_channel.endpoint.toString() + h->value.toString());
+        }
+    }
+
+    const Channel m_channel;
+    const QString m_destination;
+    const QString m_source;
+    QUrl m_url;
+    const amf::CodecOptions m_options;
+    QNetworkAccessManager *m_network = nullptr; // made on first use, in the caller's thread
+    ClientState m_state = ClientState::Unknown;
+    QString m_clientId;
+    QList<QueuedCall> m_waiting;
+    int m_nextResponse = 1;
+    int m_pending = 0;
+};
+
+} // namespace
+
+class RemoteService::Private
+{
+public:
+    std::shared_ptr<Session> session;
+    int timeoutMs = 0;
+};
+
+RemoteService::RemoteService(Channel channel, QString destination, QString source,
+                             const amf::ClassRegistry *registry, QObject *parent)
+    : QObject(parent)
+    , m_channel(std::move(channel))
+    , m_destination(std::move(destination))
+    , m_source(std::move(source))
+    , d(std::make_unique<Private>())
+{
+    d->session = std::make_shared<Session>(m_channel, m_destination, m_source, registry);
+}
+
+// Pending calls keep the session alive and still reach their callbacks.
+RemoteService::~RemoteService() = default;
+
+void RemoteService::setTimeoutMs(int ms)
+{
+    d->timeoutMs = std::max(0, ms);
+}
+
+int RemoteService::timeoutMs() const
+{
+    return d->timeoutMs;
+}
+
+void RemoteService::call(const QString &operation, const QList<amf::Value> &arguments, ResultHandler onResult,
+                         FaultHandler onFault)
+{
+    d->session->call({operation, arguments, std::move(onResult), std::move(onFault), d->timeoutMs});
+}
+
+int RemoteService::pendingCalls() const
+{
+    return d->session->pending();
+}
+
+} // namespace remoting
