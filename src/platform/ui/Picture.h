@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QMetaType>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -51,3 +52,5 @@ private:
 };
 
 } // namespace ui
+
+Q_DECLARE_METATYPE(ui::Picture)

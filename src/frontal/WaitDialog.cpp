@@ -1,0 +1,103 @@
+#include "WaitDialog.h"
+
+#include "services/utilities/Ressources.h"
+#include "services/utilities/RessourcesCSS.h"
+#include "services/utilities/TrelmoLoading.h"
+#include "services/utilities/ZunoPopupManager.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+class Card : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        RessourcesCSS *css = Ressources::css();
+        p.setPen(QPen(QColor::fromRgb(css->colorOf(QStringLiteral("innerColorDarker"))), 1));
+        p.setBrush(QColor::fromRgb(css->colorOf(QStringLiteral("card"), QStringLiteral("backgroundColor"))));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 18, 18);
+    }
+};
+
+} // namespace
+
+WaitDialog::WaitDialog(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("waitDialog"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_card = new Card(this);
+    m_card->setObjectName(QStringLiteral("waitCard"));
+    m_card->setFixedSize(120, 120);
+    auto *shadow = new QGraphicsDropShadowEffect(m_card);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 4);
+    shadow->setColor(QColor(0, 0, 0, 80));
+    m_card->setGraphicsEffect(shadow);
+    auto *inside = new QVBoxLayout(m_card);
+    inside->setContentsMargins(20, 20, 20, 20);
+    m_animation = new services::utilities::TrelmoLoading(m_card);
+    inside->addWidget(m_animation, 0, Qt::AlignCenter);
+    layout->addWidget(m_card, 0, Qt::AlignCenter);
+    hide();
+}
+
+WaitDialog::~WaitDialog()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+bool WaitDialog::isDisplayed() const
+{
+    return ZunoPopupManager::currentPopup() == this;
+}
+
+void WaitDialog::display(QWidget *parent)
+{
+    if (isDisplayed() || !parent)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = parent->window();
+    m_window->installEventFilter(this);
+    setParent(m_window);
+    fillWindow();
+    ZunoPopupManager::addPopUp(this, parent, false);
+    ZunoPopupManager::centerPopup();
+}
+
+void WaitDialog::dismiss()
+{
+    if (isDisplayed())
+        ZunoPopupManager::removePopup();
+}
+
+void WaitDialog::fillWindow()
+{
+    if (m_window)
+        setGeometry(m_window->rect());
+}
+
+bool WaitDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // The whole popup area, whatever the window's size.
+    if (watched == m_window && event->type() == QEvent::Resize)
+        fillWindow();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WaitDialog::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(255, 255, 255, 90));
+}

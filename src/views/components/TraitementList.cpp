@@ -1,0 +1,158 @@
+#include "TraitementList.h"
+
+#include "TraitementListModel.h"
+
+#include "platform/ui/ScreenDensity.h"
+#include "services/utilities/Ressources.h"
+#include "services/utilities/RessourcesCSS.h"
+#include "services/utilities/ZunoPopupManager.h"
+#include "views/renderers/TraitementListItemRenderer.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScroller>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("traitementList"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(WIDTH);
+
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(28);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(0);
+
+    auto *header = new QWidget(this);
+    header->setObjectName(QStringLiteral("traitementListHeader"));
+    header->setFixedHeight(60);
+    auto *headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 0, 8, 0);
+    m_titleDisplay = new QLabel(m_title, header);
+    m_titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
+    m_titleDisplay->setTextFormat(Qt::PlainText);
+    QFont titleFont = m_titleDisplay->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    m_titleDisplay->setFont(titleFont);
+    QPalette titlePalette = m_titleDisplay->palette();
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    m_titleDisplay->setPalette(titlePalette);
+    m_close = new QToolButton(header);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_close->setIcon(Ressources::icon_close.icon());
+    m_close->setIconSize(QSize(32, 32));
+    m_close->setAutoRaise(true);
+    m_close->setFixedSize(48, 48);
+    m_close->setFocusPolicy(Qt::NoFocus);
+    headerRow->addWidget(m_titleDisplay, 1);
+    headerRow->addWidget(m_close);
+    column->addWidget(header);
+
+    m_model = new TraitementListModel(this);
+    m_renderer = new TraitementListItemRenderer(this);
+    m_liste = new QListView(this);
+    m_liste->setObjectName(QStringLiteral("liste"));
+    m_liste->setModel(m_model);
+    m_liste->setItemDelegate(m_renderer);
+    m_liste->setFrameShape(QFrame::NoFrame);
+    m_liste->setUniformItemSizes(true);
+    m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_liste->setMouseTracking(true);
+    m_liste->viewport()->setAutoFillBackground(false);
+    m_liste->setAutoFillBackground(false);
+    QScroller::grabGesture(m_liste->viewport(), QScroller::LeftMouseButtonGesture);
+    column->addWidget(m_liste, 1);
+
+    connect(m_liste, &QListView::clicked, this, &TraitementList::choose);
+    connect(m_close, &QToolButton::clicked, this, [] { ZunoPopupManager::removePopup(); });
+}
+
+TraitementList::~TraitementList()
+{
+    QScroller::ungrabGesture(m_liste->viewport());
+}
+
+int TraitementList::maxHeightFor() const
+{
+    const QWidget *root = parentWidget() ? window() : nullptr;
+    if (!root)
+        return QWIDGETSIZE_MAX;
+    const double h = root->height() * 0.8 * ui::ScreenDensity::ratio();
+    return int(qBound(1.0, h, double(QWIDGETSIZE_MAX)));
+}
+
+void TraitementList::show(QWidget *parent, const QList<TraitementEntry> &entries, const QString &title)
+{
+    if (!title.isNull())
+        m_title = title;
+    m_titleDisplay->setText(m_title);
+
+    // The empty popup is the least it may shrink to.
+    const int emptyHeight = layout()->totalSizeHint().height();
+    m_model->setEntries(entries);
+    int rows = 0;
+    for (int i = 0; i < m_model->rowCount(); ++i)
+        rows += m_liste->sizeHintForRow(i);
+    const int natural = 60 + rows + 10 + 2 * m_liste->frameWidth();
+    resize(WIDTH, natural);
+
+    ZunoPopupManager::addPopUp(this, parent, true);
+    const int maxHeight = maxHeightFor();
+    setMaximumHeight(maxHeight);
+    setMinimumHeight(qMin(emptyHeight, maxHeight));
+    resize(WIDTH, qBound(minimumHeight(), natural, maxHeight));
+    ZunoPopupManager::centerPopup();
+}
+
+void TraitementList::choose(const QModelIndex &index)
+{
+    if (!index.isValid() || m_chosen)
+        return;
+    m_chosen = true;
+    const int row = index.row();
+    const TraitementEntry entry = m_model->entry(row);
+    ZunoPopupManager::removePopup();
+    emit itemClick(entry, row);
+}
+
+void TraitementList::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (parentWidget()) {
+        const int maxHeight = maxHeightFor();
+        if (maxHeight != maximumHeight())
+            setMaximumHeight(maxHeight);
+    }
+}
+
+void TraitementList::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    RessourcesCSS *css = Ressources::css();
+    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    shape.addRoundedRect(card, 16, 16);
+    p.fillPath(shape, QColor::fromRgb(css->colorOf(QStringLiteral("card"), QStringLiteral("backgroundColor"))));
+    QPainterPath header;
+    header.addRect(QRectF(card.left(), card.top(), card.width(), 60));
+    p.fillPath(shape.intersected(header), QColor::fromRgb(css->borderColor()));
+    p.setPen(QPen(QColor::fromRgb(css->colorOf(QStringLiteral("innerColorDarker"))), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}

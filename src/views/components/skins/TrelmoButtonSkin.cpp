@@ -1,0 +1,183 @@
+#include "TrelmoButtonSkin.h"
+
+#include "services/utilities/Ressources.h"
+#include "services/utilities/RessourcesCSS.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
+
+namespace {
+
+QColor withAlpha(QColor c, qreal alpha)
+{
+    c.setAlphaF(alpha);
+    return c;
+}
+
+QColor theme(const char *name, const char *property = "color")
+{
+    return QColor::fromRgb(Ressources::css()->colorOf(QLatin1String(name), QLatin1String(property)));
+}
+
+} // namespace
+
+TrelmoButtonSkin::TrelmoButtonSkin() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+{
+    setObjectName(QStringLiteral("TrelmoButtonSkin"));
+}
+
+void TrelmoButtonSkin::setBackgroungColorDisabled(quint32 colour)
+{
+    colour &= 0xFFFFFF;
+    if (colour == m_disabledColour)
+        return;
+    m_disabledColour = colour;
+    emit backgroungColorDisabledChanged(colour);
+}
+
+TrelmoButtonSkin::Paints TrelmoButtonSkin::paintsFor(State state, const QColor &chrome) const
+{
+    Paints p{chrome, Qt::transparent, 0.35, chrome.darker(125), 1.0};
+    switch (state) {
+    case State::Up:
+        break;
+    case State::Over:
+        p.background = QColor::fromRgb(0xBBBDBD);
+        p.overlay = QColor::fromRgb(0xBBBDBD);
+        p.highlightAlpha = 0.22;
+        p.border = QColor::fromRgb(0xBDBDBD);
+        break;
+    case State::Down:
+        p.background = QColor::fromRgb(0x97D700);
+        p.overlay = withAlpha(Qt::white, 0.5);
+        p.highlightAlpha = 0.12;
+        p.border = Qt::white;
+        break;
+    case State::Disabled:
+        p.background = QColor::fromRgb(m_disabledColour);
+        p.opacity = 0.5;
+        break;
+    }
+    return p;
+}
+
+QPalette TrelmoButtonSkin::standardPalette() const
+{
+    QPalette p = QProxyStyle::standardPalette();
+    const_cast<TrelmoButtonSkin *>(this)->polish(p);
+    return p;
+}
+
+void TrelmoButtonSkin::polish(QPalette &p)
+{
+    const QColor screen = theme("screen", "backgroundColor");
+    const QColor ink = theme("screen");
+    const QColor card = theme("card", "backgroundColor");
+    const QColor cardInk = theme("card");
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, screen);
+        p.setColor(group, QPalette::WindowText, ink);
+        p.setColor(group, QPalette::Base, card);
+        p.setColor(group, QPalette::AlternateBase, theme("innerColor"));
+        p.setColor(group, QPalette::Text, cardInk);
+        p.setColor(group, QPalette::Button, card);
+        p.setColor(group, QPalette::ButtonText, cardInk);
+        p.setColor(group, QPalette::Highlight, theme("actionBar", "backgroundColor"));
+        p.setColor(group, QPalette::HighlightedText, theme("actionBar"));
+        p.setColor(group, QPalette::PlaceholderText, withAlpha(cardInk, 0.45));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, screen);
+    p.setColor(QPalette::Disabled, QPalette::Base, card);
+    p.setColor(QPalette::Disabled, QPalette::Button, card);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, withAlpha(ink, 0.45));
+    p.setColor(QPalette::Disabled, QPalette::Text, withAlpha(cardInk, 0.45));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, withAlpha(cardInk, 0.45));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, theme("actionBar", "backgroundColor"));
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, theme("actionBar"));
+}
+
+void TrelmoButtonSkin::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    if (element != PE_PanelButtonCommand) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    State state = State::Up;
+    if (!(option->state & State_Enabled))
+        state = State::Disabled;
+    else if (option->state & (State_Sunken | State_On))
+        state = State::Down;
+    else if (option->state & State_MouseOver)
+        state = State::Over;
+    const Paints p = paintsFor(state, option->palette.color(QPalette::Active, QPalette::Button));
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setOpacity(painter->opacity() * p.opacity);
+    const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -2);
+    const qreal radius = 10;
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QColor(0, 0, 0, 34));
+    painter->drawRoundedRect(r.translated(0, 1.5), radius, radius);
+    painter->setBrush(p.background);
+    painter->drawRoundedRect(r, radius, radius);
+    if (p.overlay.alpha() > 0) {
+        painter->setBrush(p.overlay);
+        painter->drawRoundedRect(r, radius, radius);
+    }
+    QLinearGradient g(r.topLeft(), QPointF(r.left(), r.center().y()));
+    g.setColorAt(0, withAlpha(Qt::white, p.highlightAlpha));
+    g.setColorAt(1, withAlpha(Qt::white, 0));
+    painter->setBrush(g);
+    painter->drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() / 2), radius, radius);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(p.border, 1));
+    painter->drawRoundedRect(r, radius, radius);
+    painter->restore();
+}
+
+void TrelmoButtonSkin::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    if (element == CE_PushButtonBevel) {
+        if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+            button && !(button->features & QStyleOptionButton::Flat)) {
+            proxy()->drawPrimitive(PE_PanelButtonCommand, option, painter, widget);
+            return;
+        }
+    }
+    if (element == CE_PushButtonLabel && !(option->state & State_Enabled)) {
+        // The whole disabled skin is at half opacity, its label with it.
+        painter->save();
+        painter->setOpacity(painter->opacity() * 0.5);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize TrelmoButtonSkin::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                         const QWidget *widget) const
+{
+    QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_PushButton)
+        s = s.expandedTo(QSize(MinimumWidth, MinimumHeight));
+    return s;
+}
+
+int TrelmoButtonSkin::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_ButtonMargin:
+        return 14;
+    case PM_ButtonIconSize:
+        return 24;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+}

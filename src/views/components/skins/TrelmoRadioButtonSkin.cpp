@@ -1,0 +1,110 @@
+#include "TrelmoRadioButtonSkin.h"
+
+#include "views/components/TrelmoRadioButton.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+QColor withAlpha(QColor c, qreal alpha)
+{
+    c.setAlphaF(alpha);
+    return c;
+}
+
+// The paints of the up state, which the other states change in part.
+const TrelmoRadioButtonSkin::Paints base{QColor(0xF7, 0xF7, 0xF9), Qt::transparent, 0.35, QColor(0xC9, 0xC6, 0xD9), 1.0};
+
+} // namespace
+
+TrelmoRadioButtonSkin::State TrelmoRadioButtonSkin::stateOf(const TrelmoRadioButton &b)
+{
+    const bool selected = b.isChecked();
+    if (!b.isEnabled())
+        return selected ? State::DisabledAndSelected : State::Disabled;
+    if (b.isDown())
+        return selected ? State::DownAndSelected : State::Down;
+    if (b.underMouse())
+        return selected ? State::OverAndSelected : State::Over;
+    return selected ? State::UpAndSelected : State::Up;
+}
+
+TrelmoRadioButtonSkin::Paints TrelmoRadioButtonSkin::paintsFor(State state, quint32 selectedColour)
+{
+    Paints p = base;
+    const QColor selected = QColor::fromRgb(selectedColour);
+    switch (state) {
+    case State::Up:
+    case State::OverAndSelected:
+    case State::DownAndSelected:
+        break;
+    case State::Over:
+        p.background = QColor::fromRgb(0xBBBDBD);
+        p.overlay = QColor::fromRgb(0xBBBDBD);
+        p.highlightAlpha = 0.22;
+        p.border = QColor::fromRgb(0xBDBDBD);
+        break;
+    case State::Down:
+        p.background = QColor::fromRgb(0xEEEEEE);
+        p.overlay = withAlpha(Qt::white, 0.5);
+        p.highlightAlpha = 0.12;
+        p.border = Qt::white;
+        break;
+    case State::Disabled:
+        p.background = withAlpha(QColor::fromRgb(0xDDDDDD), 0.5);
+        p.border = withAlpha(p.border, 0.25);
+        p.labelAlpha = 0.5;
+        break;
+    case State::UpAndSelected:
+        p.background = selected;
+        break;
+    case State::DisabledAndSelected:
+        p.background = withAlpha(selected, 0.25);
+        p.border = withAlpha(p.border, 0.25);
+        p.labelAlpha = 0.5;
+        break;
+    }
+    return p;
+}
+
+void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &button)
+{
+    const Paints p = paintsFor(stateOf(button), button.backgroungColorOnSelected());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(button.rect()).adjusted(1, 1, -1, -2);
+    const qreal radius = 8;
+
+    // shadow
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, qRound(38 * p.border.alphaF())));
+    painter.drawRoundedRect(r.translated(0, 1.5), radius, radius);
+    // fill
+    painter.setBrush(p.background);
+    painter.drawRoundedRect(r, radius, radius);
+    // overlay
+    if (p.overlay.alpha() > 0) {
+        painter.setBrush(p.overlay);
+        painter.drawRoundedRect(r, radius, radius);
+    }
+    // highlight: the upper part, white fading out
+    QLinearGradient g(r.topLeft(), QPointF(r.left(), r.center().y()));
+    g.setColorAt(0, withAlpha(Qt::white, p.highlightAlpha));
+    g.setColorAt(1, withAlpha(Qt::white, 0));
+    painter.setBrush(g);
+    painter.drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() / 2), radius, radius);
+    // border
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(p.border, 1));
+    painter.drawRoundedRect(r, radius, radius);
+
+    // label
+    const QString text = button.multilineDisplay().isEmpty() ? button.text() : button.multilineDisplay();
+    QColor ink = button.palette().color(QPalette::ButtonText);
+    ink.setAlphaF(ink.alphaF() * p.labelAlpha);
+    painter.setPen(ink);
+    painter.setFont(button.font());
+    painter.drawText(r.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter.restore();
+}
