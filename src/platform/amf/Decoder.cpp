@@ -24,7 +24,26 @@ struct Traits
     QList<QString> members; // sealed member names, in order
     bool dynamic = false;
     bool externalizable = false;
+    // The record fields the sealed members land in (null: none), resolved
+    // once for the field table they were looked up in.
+    const FieldTable *resolvedFor = nullptr;
+    QList<const Field *> fields;
 };
+
+// What Record::setMember does, with the field already looked up.
+void setRecordMember(Record &record, const QString &name, const Field *field, const Value &value)
+{
+    if (field && field->set(record, value)) {
+        for (qsizetype i = 0; i < record.extraMembers.size(); ++i) {
+            if (record.extraMembers.at(i).first == name) {
+                record.extraMembers.removeAt(i);
+                break;
+            }
+        }
+        return;
+    }
+    record.setExtraMember(name, value);
+}
 
 enum class CompactMessage { Async, Acknowledge, Command };
 
@@ -117,7 +136,7 @@ private:
             const std::uint32_t index = u >> 1;
             if (index >= std::uint32_t(m_strings.size()))
                 fail(QStringLiteral("string reference %1 past a table of %2").arg(index).arg(m_strings.size()));
-            return m_strings[index];
+            return m_strings.at(index);
         }
         const std::uint32_t length = u >> 1;
         if (length == 0)
@@ -159,8 +178,8 @@ private:
         const std::uint32_t index = u >> 1;
         if (index >= std::uint32_t(m_objects.size()))
             fail(QStringLiteral("object reference %1 past a table of %2").arg(index).arg(m_objects.size()));
-        m_height = m_heights[index];
-        return m_objects[index];
+        m_height = m_heights.at(index);
+        return m_objects.at(index);
     }
 
     void enter()
@@ -287,7 +306,7 @@ private:
             if (key.isEmpty())
                 break;
             Value v = readChild(height);
-            a->associative.append({std::move(key), std::move(v)});
+            a->associative.emplaceBack(std::move(key), std::move(v));
         }
         checkCount(denseCount, 1, "an array");
         a->dense.reserve(denseCount);
@@ -302,7 +321,7 @@ private:
         const std::uint32_t u = readU29();
         if (!(u & 1))
             return objectReference(u);
-        const Traits *traits;
+        Traits *traits;
         if (!(u & 2)) {
             const std::uint32_t index = u >> 2;
             if (index >= m_traits.size())
@@ -338,9 +357,9 @@ private:
         enter();
         int height = 0;
         object->extraMembers.reserve(reservable(std::uint32_t(traits->members.size()), 1));
-        for (const QString &name : traits->members) {
+        for (const QString &name : std::as_const(traits->members)) {
             Value v = readChild(height);
-            object->extraMembers.append({name, std::move(v)});
+            object->extraMembers.emplaceBack(name, std::move(v));
         }
         if (traits->dynamic) {
             for (;;) {
@@ -348,20 +367,28 @@ private:
                 if (name.isEmpty())
                     break;
                 Value v = readChild(height);
-                object->extraMembers.append({std::move(name), std::move(v)});
+                object->extraMembers.emplaceBack(std::move(name), std::move(v));
             }
         }
         leave(slot, height);
         return Value(ObjectPtr(std::move(object)));
     }
 
-    Value readRecordMembers(const Traits &traits, RecordPtr record)
+    Value readRecordMembers(Traits &traits, RecordPtr record)
     {
         const qsizetype slot = addObject(Value(ObjectPtr(record)));
         enter();
         int height = 0;
-        for (const QString &name : traits.members)
-            record->setMember(name, readChild(height));
+        const FieldTable &table = record->fields();
+        if (traits.resolvedFor != &table) {
+            traits.fields.clear();
+            traits.fields.reserve(traits.members.size());
+            for (const QString &name : std::as_const(traits.members))
+                traits.fields.append(table.find(name));
+            traits.resolvedFor = &table;
+        }
+        for (qsizetype i = 0; i < traits.members.size(); ++i)
+            setRecordMember(*record, traits.members.at(i), traits.fields.at(i), readChild(height));
         if (traits.dynamic) {
             for (;;) {
                 const QString name = readText();

@@ -39,7 +39,11 @@ public:
     Encoder(QByteArray &out, const CodecOptions &options)
         : m_out(out)
         , m_registry(options.registry)
-    {}
+    {
+        // Answers and requests with many texts are common; growing the table
+        // from nothing rehashes every text several times.
+        m_strings.reserve(256);
+    }
 
     void writeValue(const Value &v)
     {

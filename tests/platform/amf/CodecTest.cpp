@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QRandomGenerator>
-
 #include <cmath>
 #include <limits>
 
@@ -27,17 +25,6 @@ Value decodeOk(const QByteArray &bytes, const CodecOptions &options = {})
     const std::optional<Value> v = decodeAmf3(bytes, options, &error);
     EXPECT_TRUE(v.has_value()) << error.toStdString() << " in " << bytes.toHex(' ').toStdString();
     return v.value_or(Value());
-}
-
-QString decodeError(const QByteArray &bytes, const CodecOptions &options = {})
-{
-    QString error;
-    const std::optional<Value> v = decodeAmf3(bytes, options, &error);
-    if (v) {
-        breakCycles(*v);
-        return QString();
-    }
-    return error.isEmpty() ? QStringLiteral("(no message)") : error;
 }
 
 // The public wire format's own examples: each value encodes to exactly these
