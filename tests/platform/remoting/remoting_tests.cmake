@@ -2,4 +2,6 @@ trelmo_add_test(platform_remoting_test
     SOURCES
         platform/remoting/RemotingTestMain.cpp
         platform/remoting/AmfPacketTest.cpp
-    LIBS platform_remoting)
+        platform/remoting/MessagesTest.cpp
+        platform/remoting/RemoteServiceTest.cpp
+    LIBS test_gateway platform_remoting)
