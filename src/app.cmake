@@ -8,9 +8,13 @@ add_library(trelmo_session_model STATIC
 target_include_directories(trelmo_session_model PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_session_model PUBLIC Qt6::Core)
 
-if(TARGET trelmo_kit AND TARGET trelmo_device AND TARGET trelmo_records)
+# The session needs the screen kit, the device services and the proxy.
+if(TARGET trelmo_kit AND TARGET trelmo_device AND TARGET trelmo_records
+   AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/frontal/model/AMFProxy.h
+   AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/services/utilities/GPSManager.h)
 add_library(trelmo_session STATIC
     TrelmoMobiliteContext.cpp
+    views/PlaceholderView.cpp
 )
 target_include_directories(trelmo_session PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_session PUBLIC
@@ -20,7 +24,6 @@ target_link_libraries(trelmo_session PUBLIC
 add_library(trelmo_app STATIC
     TrelmoMobilite.cpp
     views/LoginView.cpp
-    views/PlaceholderView.cpp
 )
 target_include_directories(trelmo_app PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_app PUBLIC trelmo_session)

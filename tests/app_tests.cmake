@@ -1,10 +1,18 @@
-# Tests of the session and the login screen.
+# Tests of the session, the login screen and the development server.
 trelmo_add_test(app_model_tests
     SOURCES
         TrelmoMobiliteContextMenuTest.cpp
         model/FlashageConfigurationTest.cpp
         TrelmoMobiliteContextTestMain.cpp
     LIBS trelmo_session_model Qt6::Widgets)
+
+if(TARGET trelmo_app)
+    trelmo_add_test(app_context_tests
+        SOURCES
+            TrelmoMobiliteContextTest.cpp
+            TrelmoMobiliteContextTestMain.cpp
+        LIBS trelmo_app test_gateway)
+endif()
 
 trelmo_add_test(devserver_tests
     SOURCES

@@ -15,7 +15,8 @@
 #include "services/utilities/MessageLabel.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/TrelmoLocalisation.h"
-#include "views/PlaceholderView.h"
+#include "views/AboutPanelView.h"
+#include "views/AccueilView.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -64,7 +65,7 @@ LoginView::LoginView(QWidget *parent)
     auto *logo = new QLabel;
     logo->setObjectName(QStringLiteral("loginLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(Ressources::login_logo().pixmap(QSize(96, 96)));
+    logo->setPixmap(Ressources::login_logo.pixmap(QSize(96, 96)));
 
     m_login = makeInput(QStringLiteral("login"), tr("Utilisateur"));
     m_pwd = makeInput(QStringLiteral("pwd"), tr("Mot de passe"));
@@ -195,7 +196,7 @@ void LoginView::afterPasswordRead()
 void LoginView::showBox(const QString &title, const QString &text)
 {
     // Over the window, so the box stays above a screen pushed meanwhile.
-    MessageBox::show(window(), MessageBox::MB_OK, Ressources::IC_ALERT(), title, text);
+    MessageBox::show(window(), MessageBox::MB_OK, Ressources::IC_ALERT, title, text);
 }
 
 std::shared_ptr<Client_Connexion> LoginView::makeRequest() const
@@ -302,7 +303,7 @@ void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer
             menu->flush();
         }
         if (ui::Navigator *nav = navigator())
-            nav->pushView(PlaceholderView::factory(QStringLiteral("AccueilView")), QVariant::fromValue(answer));
+            nav->pushView<AccueilView>(QVariant::fromValue(answer));
     } else {
         m_connectButton->setEnabled(true);
     }
@@ -333,8 +334,7 @@ void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &
                 showBox(QStringLiteral("Fenêtre"), QStringLiteral("Message non géré"));
         } else if (type == QLatin1String("disclaimer")) {
             if (ui::Navigator *nav = navigator())
-                nav->pushView(PlaceholderView::factory(QStringLiteral("AboutPanelView")),
-                              QVariantMap{{QStringLiteral("disclaime"), true}});
+                nav->pushView<AboutPanelView>(QVariantMap{{QStringLiteral("disclaime"), true}});
         } else if (type == QLatin1String("deconnect")) {
             if (hasUser) {
                 // The server ended the session it has just opened: no retry

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "TrelmoMobiliteConstants.h"
+#include "frontal/CarouselEntry.h"
+#include "frontal/MenuEntry.h"
+#include "frontal/Platform.h"
+#include "frontal/model/AMFProxy.h"
+#include "platform/amf/Value.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Client_Suivi_Config;
+class FlashageConfiguration;
+class GPSManager;
+class Serveur_Connexion_Result;
+class Serveur_Suivi_Content;
+class TrelmoLocalisation;
+class WaitDialog;
+class QWidget;
+
+namespace credentials {
+class CredentialStore;
+}
+namespace store {
+class LocalStore;
+}
+namespace ui {
+class KeyDownEvent;
+}
+
+// The session hub: one object for the whole run that every screen consults.
+// It owns the server platform, the identity of the logged-in user, the
+// tables the server sends at login, the per-program list settings, the menu,
+// the one wait indicator, and the services made for the whole run.
+class TrelmoMobiliteContext : public QObject, public TrelmoMobiliteConstants
+{
+    Q_OBJECT
+public:
+    // Made at the first read; lives until the application object goes.
+    static TrelmoMobiliteContext *instance();
+
+    // Services and platform, made by the constructor and kept for the run.
+    Platform platForm;
+    QString rootPlatform; // null until a login answer arrives
+    FlashageConfiguration *FlashageConfig = nullptr;
+    // The mission pool comes with the missions module; until then there is
+    // none and the login's pool step waits for it.
+    GPSManager *gpsManager = nullptr;
+    TrelmoLocalisation *localisation = nullptr;
+
+    // rootPlatform is a full base address (or unset), never the bare host.
+    static bool isNewPlatForm();
+
+    // Identity of the logged-in user; kept after logout.
+    QString userCode;
+    QString numclient;
+    QString skprog;
+    QString version;
+    bool HasLoggedIn = false;
+
+    // Tables received at login: keys in upper case.
+    QHash<QString, QString> dynamicLabels;
+    QHash<QString, QString> dicoSpefProg;
+    QHash<QString, QString> dicoModels;
+
+    // Per-program list settings, emptied at each login; the first three are
+    // saved on the device per client number.
+    QHash<QString, amf::Value> suiviFiltres; // program + "_" + model id: stored sort choice
+    QHash<QString, QString> suiviModele;
+    QHash<QString, QString> suiviRequete;
+
+    std::shared_ptr<Client_Suivi_Config> currentSuiviConfig() const { return m_currentSuiviConfig; }
+    void setCurrentSuiviConfig(const std::shared_ptr<Client_Suivi_Config> &config);
+    std::shared_ptr<Serveur_Suivi_Content> currentSuiviContent() const;
+    void setCurrentSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &content);
+    // Makes the configuration saved for the program (or its part before the
+    // first ".") current, else fills the current one in place; returns it.
+    std::shared_ptr<Client_Suivi_Config> contextSuiviConfig(const QString &program);
+    void saveConfig();
+    void updateConfig(const std::shared_ptr<Client_Suivi_Config> &config);
+
+    // The user's flat menu, rebuilt at each login, and the home tiles.
+    QList<MenuEntry> menuCollection;
+    QList<CarouselEntry> menuCarousel;
+
+    // Shows or hides the one wait indicator over parent. Calls do not nest.
+    void waitPopup(QWidget *parent, bool show = true);
+    bool isWaitPopupShown() const;
+
+    // Runs the "message" and "deconnect" commands of an answer (a collection
+    // of Serveur_Command_Content) over view; true once a "deconnect" has
+    // ended the session and sent the navigator back to its first screen.
+    bool hasDisconnected(const amf::ArrayPtr &commandes, QWidget *view);
+
+    // The text with its first label placeholder ("[%name]") replaced.
+    QString dynamizeLabel(const QString &text) const;
+    // The display model for a program; null when none.
+    QString getModelForDocument(const QString &program, const QString &typeDoc = QString()) const;
+
+    // The hardware keys: Back closes the managed popup, Left and Right
+    // centre it. The key is left to the navigator's own handling.
+    static void keyDownEvent(ui::KeyDownEvent *event);
+    // Rescales the managed popup after view was resized from oldSize.
+    static void resizedScreen(const QSize &oldSize, QWidget *view);
+
+    // The list settings of this client number, on the device.
+    void saveConfigOnDevice();
+    void loadConfigOnDevice();
+    // Applies the device settings of the store "config".
+    void loadSOContext();
+
+    // Tells the server that the session ends.
+    void disconnect(const QString &message = QString());
+    bool geolocaliser();
+    // The same sending, whose answer or fault reaches these callbacks (the
+    // configuration screen's position test waits for the server).
+    bool geolocaliser(AMFProxy::ReponseCallback answered, AMFProxy::FaultHandler failed);
+    QString lastGPSSent() const;
+
+    // Loads the session from an accepted login answer.
+    void onConnect(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void purgeDictionaries();
+
+    // The "configModeles" profile string: Base64 of one AMF 3 map from text
+    // to text. None when it is not that.
+    static std::optional<QHash<QString, QString>> decodeConfigModeles(const QString &base64);
+
+    // The device's stores that this layer opens directly: "login", "config",
+    // "configContexte_" + client number. They survive the user's wipe.
+    static store::LocalStore *deviceStore(const QString &name);
+
+    // The protected store of the remembered password: the keychain, or one
+    // put in its place (tests, a device without keychain).
+    credentials::CredentialStore *credentialStore() const { return m_credentials; }
+    void setCredentialStore(credentials::CredentialStore *store); // takes ownership
+
+private:
+    TrelmoMobiliteContext();
+    ~TrelmoMobiliteContext() override;
+
+    void saveLogin(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void readProfileStrings(const amf::ArrayPtr &profileStrings);
+    void prepareMenu(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+
+    QHash<QString, std::shared_ptr<Client_Suivi_Config>> _dicoSuiviConfig;
+    QHash<QString, std::shared_ptr<Serveur_Suivi_Content>> _dicoSuiviContent;
+    std::shared_ptr<Client_Suivi_Config> m_currentSuiviConfig;
+    std::shared_ptr<Serveur_Suivi_Content> m_singleSuiviContent;
+
+    QPointer<WaitDialog> m_waitDialog;
+    credentials::CredentialStore *m_credentials = nullptr;
+};

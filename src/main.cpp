@@ -1,0 +1,15 @@
+#include "TrelmoMobilite.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TrelmoMobilite"));
+    QApplication::setOrganizationName(QStringLiteral("Trelmo"));
+    QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
+
+    TrelmoMobilite window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,208 @@
+#include "TrelmoMobiliteContextFixture.h"
+
+#include <QByteArray>
+
+#include <gtest/gtest.h>
+
+using namespace fixture;
+
+namespace {
+
+class ContextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetSession();
+        ctx = TrelmoMobiliteContext::instance();
+        TrelmoMobiliteContext::deviceStore("login")->setValue("numeroVisuelClient", amf::Value("C1"));
+    }
+
+    TrelmoMobiliteContext *ctx = nullptr;
+};
+
+const char *kConfiguration = R"(<Configuration>
+  <ModuleColisage>
+    <Actif>true</Actif>
+    <Libelle>Flashage colis</Libelle>
+    <DelayMinutesBeforeSending>15</DelayMinutesBeforeSending>
+    <Anomalies>
+      <Anomalie><Code>OK</Code><Libelle>Conforme</Libelle><Color>0x00FF00</Color></Anomalie>
+      <Anomalie><Code>AV</Code><Libelle>Avarié</Libelle><Color>16711680</Color></Anomalie>
+    </Anomalies>
+  </ModuleColisage>
+</Configuration>)";
+
+} // namespace
+
+TEST(ConfigModeles, DecodesTheMapFormsAndRefusesTheRest)
+{
+    auto assoc = amf::makeArray();
+    assoc->associative.append({"FA_SV-", amf::Value("MOBFAC")});
+
+    const struct
+    {
+        const char *what;
+        QString text;
+        bool decodes;
+        QString key;
+        QString model;
+    } cases[] = {
+        {"anonymous object", base64Amf(anonymousMap({{"OTV_N-", amf::Value("MOB")}})), true, "OTV_N-", "MOB"},
+        {"associative array", base64Amf(amf::Value(assoc)), true, "FA_SV-", "MOBFAC"},
+        {"empty", QString(""), false, {}, {}},
+        {"not Base64", QString("@@ not base64 @@"), false, {}, {}},
+        {"a text, not a map", base64Amf(amf::Value("MOB")), false, {}, {}},
+        {"a list, not a map", base64Amf(amf::Value(amf::makeArray({amf::Value("x")}))), false, {}, {}},
+        {"truncated", QString::fromLatin1(amf::encodeAmf3(anonymousMap({{"OTV_N-", amf::Value("MOB")}}))
+                                              .chopped(3)
+                                              .toBase64()),
+         false, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto models = TrelmoMobiliteContext::decodeConfigModeles(c.text);
+        ASSERT_EQ(models.has_value(), c.decodes);
+        if (c.decodes)
+            EXPECT_EQ(models->value(c.key), c.model);
+    }
+}
+
+TEST_F(ContextTest, OnConnectLoadsIdentityTablesAndMenu)
+{
+    auto a = answer({menuItem(1, 0, "T1")});
+    a->profileStrings = amf::makeList({
+        pair("configModeles", base64Amf(anonymousMap({{"OTV_N-", amf::Value("MOB")}}))),
+        pair("configuration", kConfiguration),
+        pair("favorites", "ignored"),
+    });
+    a->labelsDynamiques = amf::makeList({pair("%devise", "EUR"), pair("%DEVISE", "€"), pair(QString(), "no key")});
+    a->modelesClient = amf::makeList({pair("clt_sv.w", "MOB2")});
+
+    ctx->onConnect(a);
+
+    EXPECT_TRUE(ctx->HasLoggedIn);
+    EXPECT_EQ(ctx->skprog, "DREMO_S");
+    EXPECT_EQ(ctx->numclient, "C1"); // as typed, not the user's numClient
+    EXPECT_EQ(ctx->userCode, "U1");
+    EXPECT_EQ(ctx->version, "v94");
+    EXPECT_EQ(ctx->dicoModels.value("OTV_N-"), "MOB");
+    EXPECT_EQ(ctx->dynamicLabels.size(), 1);
+    EXPECT_EQ(ctx->dynamicLabels.value("%DEVISE"), "€");
+    EXPECT_EQ(ctx->dicoSpefProg.value("CLT_SV.W"), "MOB2");
+    ASSERT_EQ(ctx->menuCollection.size(), 1);
+    EXPECT_EQ(ctx->menuCollection[0].mentitre, "T1");
+
+    EXPECT_TRUE(ctx->FlashageConfig->Actif);
+    EXPECT_EQ(ctx->FlashageConfig->libelle(), "Flashage colis");
+    ASSERT_EQ(ctx->FlashageConfig->AnomalieList.size(), 2);
+    EXPECT_EQ(ctx->FlashageConfig->AnomalieList[0]->Color, 0x00FF00u);
+}
+
+TEST_F(ContextTest, TheMenuFixtureGivesOneTwoAndFour)
+{
+    ctx->onConnect(answer({menuItem(1, 0, "T1"), menuItem(2, 1, "T2"), menuItem(3, 0, QString()),
+                           menuItem(4, 3, "T4"), menuItem(5, 1, "T5", "4")}));
+    ASSERT_EQ(ctx->menuCollection.size(), 3);
+    EXPECT_EQ(ctx->menuCollection[0].id, "menuGeneral1");
+    EXPECT_EQ(ctx->menuCollection[0].niv, 0);
+    EXPECT_EQ(ctx->menuCollection[1].id, "menuGeneral2");
+    EXPECT_EQ(ctx->menuCollection[1].niv, 1);
+    EXPECT_EQ(ctx->menuCollection[2].id, "menuGeneral4");
+    EXPECT_EQ(ctx->menuCollection[2].niv, 1);
+}
+
+TEST_F(ContextTest, BadProfileStringsLeaveTablesEmptyAndTheLoginGoesOn)
+{
+    auto a = answer();
+    a->profileStrings = amf::makeList({
+        pair("configModeles", "%%%"),
+        pair("configuration", "<Configuration><ModuleColisage>"), // cut short
+        amf::Value("not a pair"),
+    });
+    a->labelsDynamiques.reset();
+    a->modelesClient.reset();
+    ctx->onConnect(a);
+    EXPECT_TRUE(ctx->HasLoggedIn);
+    EXPECT_TRUE(ctx->dicoModels.isEmpty());
+    EXPECT_FALSE(ctx->FlashageConfig->Actif);
+    EXPECT_TRUE(ctx->dynamicLabels.isEmpty());
+}
+
+TEST_F(ContextTest, ALaterLoginReplacesTheTablesOfAnEarlierOne)
+{
+    auto first = answer();
+    first->profileStrings = amf::makeList({pair("configModeles", base64Amf(anonymousMap({{"A-", amf::Value("M")}})))});
+    first->labelsDynamiques = amf::makeList({pair("%A", "a")});
+    ctx->onConnect(first);
+    ASSERT_FALSE(ctx->dicoModels.isEmpty());
+
+    ctx->onConnect(answer());
+    EXPECT_TRUE(ctx->dicoModels.isEmpty());
+    EXPECT_TRUE(ctx->dynamicLabels.isEmpty());
+    EXPECT_TRUE(ctx->getModelForDocument("A").isNull());
+}
+
+TEST_F(ContextTest, AnAnswerWithoutMenuGivesAnEmptyMenu)
+{
+    auto a = answer({menuItem(1, 0, "T1")});
+    a->setMenu(nullptr);
+    ctx->onConnect(a);
+    EXPECT_TRUE(ctx->menuCollection.isEmpty());
+    EXPECT_TRUE(ctx->HasLoggedIn);
+}
+
+TEST_F(ContextTest, ADelayKeptOnTheDeviceWinsOverTheServers)
+{
+    TrelmoMobiliteContext::deviceStore("config")->setValue("DelayBeforeSending", amf::Value(30));
+    auto a = answer();
+    a->profileStrings = amf::makeList({pair("configuration", kConfiguration)});
+    ctx->onConnect(a);
+    EXPECT_EQ(ctx->FlashageConfig->DelayBeforeSending, 30);
+}
+
+TEST_F(ContextTest, ListSettingsOfTheClientNumberComeBackAtLogin)
+{
+    ctx->numclient = "C1";
+    ctx->suiviModele.insert("clt_sv.w", "MOB");
+    ctx->suiviRequete.insert("clt_sv.w", "1");
+    ctx->saveConfigOnDevice();
+
+    ctx->onConnect(answer());
+    EXPECT_EQ(ctx->suiviModele.value("clt_sv.w"), "MOB");
+    EXPECT_EQ(ctx->suiviRequete.value("clt_sv.w"), "1");
+}
+
+TEST_F(ContextTest, DynamizeLabel)
+{
+    ctx->dynamicLabels.insert("%DEVISE", "€");
+    ctx->dynamicLabels.insert("%TAUX", "$1 \\1");
+    const struct
+    {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {"Montant [%devise]", "Montant €"},
+        {"[%devise] puis [%DEVISE]", "€ puis [%DEVISE]"},
+        {"Taux [%taux]", "Taux $1 \\1"}, // taken literally
+        {"Sans crochet %devise", "Sans crochet %devise"},
+        {"Non fermé [%devise", "Non fermé [%devise"},
+        {"Inconnu [%autre]", "Inconnu [%autre]"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ctx->dynamizeLabel(c.text), c.expected) << c.text.toStdString();
+    EXPECT_TRUE(ctx->dynamizeLabel(QString()).isNull());
+}
+
+TEST_F(ContextTest, GetModelForDocumentPrefersTheClientsOwnModel)
+{
+    ctx->dicoSpefProg.insert("CLT_SV.W", "SPEF");
+    ctx->dicoSpefProg.insert("OTV_N", "");
+    ctx->dicoModels.insert("OTV_N-", "MOB");
+    ctx->dicoModels.insert("CLT_SV.W-", "MODEL");
+    EXPECT_EQ(ctx->getModelForDocument("clt_sv.w"), "SPEF");
+    EXPECT_EQ(ctx->getModelForDocument("otv_n"), "MOB"); // an empty entry falls through
+    EXPECT_TRUE(ctx->getModelForDocument("fa_sv").isNull());
+    EXPECT_TRUE(ctx->getModelForDocument(QString()).isNull());
+}
