@@ -4,6 +4,7 @@
 #include "Messages.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -25,6 +26,7 @@ struct QueuedCall
     RemoteService::ResultHandler onResult;
     RemoteService::FaultHandler onFault;
     int timeoutMs = 0;
+    QDeadlineTimer deadline; // from the call, so that waiting for the ping counts
 };
 
 void deliverFault(const QueuedCall &call, const Fault &fault)
@@ -37,6 +39,12 @@ void deliverFault(const QueuedCall &call, const Fault &fault)
 // that it carried.
 using Exchange = std::variant<AmfPacket, Fault>;
 
+Fault timeoutFault(int timeoutMs)
+{
+    return messages::transportFault(messages::timeoutCode(), QStringLiteral("Request timed out"),
+                                    QStringLiteral("No answer within %1 ms").arg(timeoutMs));
+}
+
 bool isAmfContentType(const QString &contentType)
 {
     return contentType.section(QLatin1Char(';'), 0, 0).trimmed().compare(QLatin1String("application/x-amf"),
@@ -48,8 +56,7 @@ Exchange exchangeOf(QNetworkReply *reply, bool timedOut, int timeoutMs, const am
 {
     using namespace messages;
     if (timedOut)
-        return transportFault(timeoutCode(), QStringLiteral("Request timed out"),
-                              QStringLiteral("No answer within %1 ms").arg(timeoutMs));
+        return timeoutFault(timeoutMs);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
@@ -101,9 +108,10 @@ public:
 
     void call(QueuedCall call)
     {
+        call.deadline = call.timeoutMs > 0 ? QDeadlineTimer(call.timeoutMs) : QDeadlineTimer(QDeadlineTimer::Forever);
         ++m_pending;
         if (m_state == ClientState::Ready) {
-            send(std::move(call));
+            send(std::move(call), false);
             return;
         }
         const int timeoutMs = call.timeoutMs;
@@ -125,7 +133,7 @@ private:
         AmfPacket packet;
         packet.bodies.append({QStringLiteral("null"), response,
                               messages::requestBody(messages::pingMessage(messageId))});
-        post(packet, timeoutMs, [this, response, messageId](Exchange exchange) {
+        post(packet, timeoutMs, timeoutMs, [this, response, messageId](Exchange exchange) {
             messages::Outcome outcome;
             if (auto *answer = std::get_if<AmfPacket>(&exchange))
                 outcome = messages::outcomeOf(*answer, response, messageId);
@@ -148,12 +156,23 @@ private:
             m_clientId = clientId;
             m_state = ClientState::Ready;
             for (const QueuedCall &call : waiting)
-                send(call);
+                send(call, true);
         });
     }
 
-    void send(QueuedCall call)
+    // A call that waited for the ping has had part of its time already; one
+    // whose time ran out meanwhile is not sent. Never from within call().
+    void send(QueuedCall call, bool waited)
     {
+        int timerMs = call.timeoutMs;
+        if (waited && call.timeoutMs > 0) {
+            timerMs = int(call.deadline.remainingTime());
+            if (timerMs <= 0) {
+                --m_pending;
+                deliverFault(call, timeoutFault(call.timeoutMs));
+                return;
+            }
+        }
         messages::RemotingCall message;
         message.operation = call.operation;
         message.source = m_source;
@@ -168,7 +187,7 @@ private:
         packet.bodies.append({QStringLiteral("null"), response,
                               messages::requestBody(messages::remotingMessage(message))});
         const int timeoutMs = call.timeoutMs;
-        post(packet, timeoutMs,
+        post(packet, timerMs, timeoutMs,
              [this, call = std::move(call), response, messageId = message.messageId](Exchange exchange) {
                  --m_pending;
                  messages::Outcome outcome;
@@ -184,7 +203,8 @@ private:
     }
 
     // Sends one packet; `done` gets the answer once, from the event loop.
-    void post(const AmfPacket &packet, int timeoutMs, std::function<void(Exchange)> done)
+    // Past `timerMs` it gets the time-out fault of a `timeoutMs` time-out.
+    void post(const AmfPacket &packet, int timerMs, int timeoutMs, std::function<void(Exchange)> done)
     {
         if (!m_network)
             m_network = new QNetworkAccessManager;
@@ -201,8 +221,8 @@ private:
             bool done = false;
         };
         auto state = std::make_shared<State>();
-        if (timeoutMs > 0) {
-            QTimer::singleShot(timeoutMs, reply, [reply, state] {
+        if (timerMs > 0) {
+            QTimer::singleShot(timerMs, reply, [reply, state] {
                 state->timedOut = true;
                 reply->abort(); // finishes the reply at once
             });
@@ -281,7 +301,7 @@ int RemoteService::timeoutMs() const
 void RemoteService::call(const QString &operation, const QList<amf::Value> &arguments, ResultHandler onResult,
                          FaultHandler onFault)
 {
-    d->session->call({operation, arguments, std::move(onResult), std::move(onFault), d->timeoutMs});
+    d->session->call({operation, arguments, std::move(onResult), std::move(onFault), d->timeoutMs, {}});
 }
 
 int RemoteService::pendingCalls() const

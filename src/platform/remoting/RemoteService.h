@@ -39,6 +39,12 @@ struct Channel
 // asynchronous: the result or the fault of a call reaches the callbacks given
 // with that very call, once, on the thread that owns the service, in whatever
 // order the answers arrive. Nothing is called during call() itself.
+//
+// The first call pings the gateway for a client id; calls made meanwhile wait
+// for it, and get its fault if it fails. Destroying the service does not
+// cancel its calls: they still reach their callbacks, and the network access
+// (with the cookies of the service) lives on until the last of them is
+// answered. The class registry must outlive the calls.
 class RemoteService : public QObject
 {
     Q_OBJECT

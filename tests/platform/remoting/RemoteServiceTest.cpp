@@ -168,6 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         TransportCase{"ClosedPort",
                       [](auto &, auto &service) { service = RemoteServiceTest::makeService(closedEndpoint()); },
                       messages::sendFailedCode()},
+        TransportCase{"NoAddress", [](auto &, auto &service) { service = RemoteServiceTest::makeService(QUrl()); },
+                      messages::sendFailedCode()},
         TransportCase{"Http500", [](auto &gateway, auto &) { gateway.httpStatus("op", 500); },
                       messages::sendFailedCode()},
         TransportCase{"HtmlPage", [](auto &gateway, auto &) { gateway.htmlPage("op"); },
