@@ -16,6 +16,8 @@ add_library(trelmo_kit STATIC
     resources/trelmo.qrc
     services/utilities/ImageManager.cpp
     services/utilities/ImageManager.h
+    services/utilities/MessageManager.cpp
+    services/utilities/MessageManager.h
     services/utilities/Ressources.cpp
     services/utilities/Ressources.h
     services/utilities/RessourcesArtwork.cpp
@@ -44,4 +46,4 @@ add_library(trelmo_kit STATIC
     views/renderers/TraitementListItemRenderer.h
 )
 target_include_directories(trelmo_kit PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(trelmo_kit PUBLIC platform_ui trelmo_build_config Qt6::Widgets)
+target_link_libraries(trelmo_kit PUBLIC platform_ui trelmo_records trelmo_build_config Qt6::Widgets)

@@ -27,8 +27,7 @@ void TrelmoTextInput::insertFromUser(const QString &text)
     emit changing(&change);
     if (change.cancelled)
         return;
-    insert(change.text);
-    emit textEdited(this->text());
+    insert(change.text); // emits textEdited, as typing does
 }
 
 bool TrelmoTextInput::askDeletion()

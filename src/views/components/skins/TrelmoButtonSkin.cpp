@@ -5,6 +5,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -121,8 +122,12 @@ void TrelmoButtonSkin::drawPrimitive(PrimitiveElement element, const QStyleOptio
     const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -2);
     const qreal radius = 10;
     painter->setPen(Qt::NoPen);
+    QPainterPath panel;
+    panel.addRoundedRect(r, radius, radius);
+    QPainterPath shadow;
+    shadow.addRoundedRect(r.translated(0, 1.5), radius, radius);
     painter->setBrush(QColor(0, 0, 0, 34));
-    painter->drawRoundedRect(r.translated(0, 1.5), radius, radius);
+    painter->drawPath(shadow.subtracted(panel));
     painter->setBrush(p.background);
     painter->drawRoundedRect(r, radius, radius);
     if (p.overlay.alpha() > 0) {

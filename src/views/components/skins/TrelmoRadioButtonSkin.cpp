@@ -4,6 +4,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace {
 
@@ -76,10 +77,14 @@ void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &bu
     const QRectF r = QRectF(button.rect()).adjusted(1, 1, -1, -2);
     const qreal radius = 8;
 
-    // shadow
     painter.setPen(Qt::NoPen);
+    // shadow, only where the fill does not cover it
+    QPainterPath panel;
+    panel.addRoundedRect(r, radius, radius);
+    QPainterPath shadow;
+    shadow.addRoundedRect(r.translated(0, 1.5), radius, radius);
     painter.setBrush(QColor(0, 0, 0, qRound(38 * p.border.alphaF())));
-    painter.drawRoundedRect(r.translated(0, 1.5), radius, radius);
+    painter.drawPath(shadow.subtracted(panel));
     // fill
     painter.setBrush(p.background);
     painter.drawRoundedRect(r, radius, radius);

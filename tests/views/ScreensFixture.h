@@ -1,0 +1,201 @@
+#pragma once
+
+// What the screen tests share: a phone window with a first screen standing
+// for the login, the session context on stores of a folder of its own, a
+// loopback gateway that the proxy has logged in to, and a position sensor
+// the test drives.
+
+#include "TrelmoMobiliteContext.h"
+#include "components/MessageBox.h"
+#include "frontal/MobileSharedObject.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/model/AMFProxy.h"
+#include "frontal/remotevalues/Client_Connexion.h"
+#include "frontal/remotevalues/Serveur_Connexion_Result.h"
+#include "frontal/remotevalues/User.h"
+#include "model/FlashageConfiguration.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/LocalStores.h"
+#include "platform/ui/MobileWindow.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/PopupLayer.h"
+#include "services/utilities/GPSManager.h"
+#include "services/utilities/Ressources.h"
+#include "services/utilities/ZunoPopupManager.h"
+#include "support/TestGateway.h"
+
+#include <QDir>
+#include <QGeoPositionInfoSource>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Runs the event loop until the condition holds; fails the test after 5 s.
+#define WAIT_UNTIL(condition) \
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+
+namespace screens {
+
+// A position sensor that delivers what the test gives it.
+class FakeSource : public QGeoPositionInfoSource
+{
+public:
+    explicit FakeSource(QObject *parent)
+        : QGeoPositionInfoSource(parent)
+    {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override { running = true; }
+    void stopUpdates() override { running = false; }
+    void requestUpdate(int) override {}
+    void deliver(double latitude, double longitude)
+    {
+        emit positionUpdated(QGeoPositionInfo(QGeoCoordinate(latitude, longitude), QDateTime::currentDateTime()));
+    }
+    bool running = false;
+};
+
+// The sensor of the run (the position service makes it once).
+struct Sensor
+{
+    static bool &present()
+    {
+        static bool value = true;
+        return value;
+    }
+    static QPointer<FakeSource> &source()
+    {
+        static QPointer<FakeSource> value;
+        return value;
+    }
+    static void install()
+    {
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        GPSManager *gps = TrelmoMobiliteContext::instance()->gpsManager;
+        gps->setDebugPositionSource({});
+        gps->setPositionSource([] { return present(); },
+                               [](QObject *parent) { return (source() = new FakeSource(parent)).data(); });
+    }
+};
+
+class ScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        stores = std::make_unique<store::LocalStores>(dir.filePath(QStringLiteral("stores")),
+                                                      &RemoteClassRegistry::instance());
+        MobileSharedObject::setStores(stores.get());
+        ctx = TrelmoMobiliteContext::instance();
+        credentials = new credentials::MemoryCredentialStore;
+        ctx->setCredentialStore(credentials);
+        Sensor::install();
+
+        ctx->HasLoggedIn = true;
+        ctx->numclient = QStringLiteral("C1");
+        ctx->skprog = QStringLiteral("ABC");
+        ctx->version = QStringLiteral("v94");
+        ctx->userCode = QStringLiteral("U1");
+        ctx->menuCollection.clear();
+        ctx->menuCarousel.clear();
+        ctx->purgeDictionaries();
+        ctx->FlashageConfig->Actif = false;
+        ctx->FlashageConfig->DelayBeforeSending = 15;
+        ctx->FlashageConfig->DelayDistanceBeforeSending = 200;
+        ctx->FlashageConfig->HideMissionAScanner = false;
+        GPSManager *gps = ctx->gpsManager;
+        gps->isActiveGeoloc = false;
+        gps->isActivePeriodic = false;
+        gps->lastSent.clear();
+        gps->stop();
+
+        login();
+
+        window = std::make_unique<ui::MobileWindow>();
+        window->resize(ui::MobileWindow::DefaultSize);
+        window->show();
+        nav = window->navigator();
+        nav->pushView([] {
+            auto *first = new ui::View;
+            first->setObjectName(QStringLiteral("LoginView"));
+            return first;
+        });
+    }
+
+    void TearDown() override
+    {
+        ZunoPopupManager::removePopup();
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup))
+                box->dispose();
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AMFProxy::instance()->faultfuncCallback = {};
+        MobileSharedObject::setStores(nullptr);
+    }
+
+    // The proxy logs in to the gateway, so that later calls carry a user.
+    void login()
+    {
+        auto answer = RemoteObjectFactory::serveur_connexion_result();
+        answer->setUtilisateur(std::make_shared<User>());
+        answer->Utilisateur()->userId = QStringLiteral("U1");
+        answer->Utilisateur()->skProg = QStringLiteral("abc");
+        answer->Utilisateur()->setUserName(QStringLiteral("Marie Durand"));
+        loginAnswer = answer;
+        gateway.answer(QStringLiteral("connexion"), amf::Value(amf::ObjectPtr(answer)));
+        auto outcome = std::make_shared<int>(0); // 1 logged in, 2 failed
+        AMFProxy::instance()->connect(RemoteObjectFactory::client_connexion(), gateway.url().toString(),
+                                      [outcome](const std::shared_ptr<Serveur_Connexion_Result> &) { *outcome = 1; },
+                                      [outcome](const QString &) { *outcome = 2; });
+        WAIT_UNTIL(*outcome != 0);
+        ASSERT_EQ(*outcome, 1);
+    }
+
+    // The message boxes on show, back to front.
+    QList<MessageBox *> boxes() const
+    {
+        QList<MessageBox *> out;
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
+                out.append(box);
+        }
+        return out;
+    }
+
+    ui::View *active() const { return nav->activeView(); }
+
+    // Where the screenshots go.
+    static QString outputPath(const QString &name)
+    {
+        QString folder = qEnvironmentVariable("TRELMO_TEST_OUTPUT");
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        QDir().mkpath(folder);
+        return QDir(folder).filePath(name);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<store::LocalStores> stores;
+    TestGateway gateway{&RemoteClassRegistry::instance()};
+    TrelmoMobiliteContext *ctx = nullptr;
+    credentials::MemoryCredentialStore *credentials = nullptr;
+    std::shared_ptr<Serveur_Connexion_Result> loginAnswer;
+    std::unique_ptr<ui::MobileWindow> window;
+    ui::Navigator *nav = nullptr;
+};
+
+} // namespace screens

@@ -1,0 +1,57 @@
+#include "views/components/skins/TrelmoButtonSkin.h"
+
+#include <QImage>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor fillOf(QPushButton &button)
+{
+    QImage img(button.size(), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    button.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    return img.pixelColor(8, button.height() - 8);
+}
+
+} // namespace
+
+TEST(TrelmoButtonSkinTest, ButtonsAreTallAndTurnGreenWhilePressed)
+{
+    TrelmoButtonSkin skin;
+    QPushButton button(QStringLiteral("Valider"));
+    button.setStyle(&skin);
+    EXPECT_GE(button.sizeHint().height(), TrelmoButtonSkin::MinimumHeight);
+    button.resize(160, 60);
+
+    const QColor chrome = button.palette().color(QPalette::Button);
+    const QColor up = fillOf(button);
+    EXPECT_NEAR(up.red(), chrome.red(), 3);
+    EXPECT_NEAR(up.green(), chrome.green(), 3);
+
+    // Pressed: green 0x97D700 under white at half strength.
+    button.setDown(true);
+    const QColor down = fillOf(button);
+    EXPECT_NEAR(down.red(), (0x97 + 0xFF) / 2, 3);
+    EXPECT_NEAR(down.green(), (0xD7 + 0xFF) / 2, 3);
+    EXPECT_NEAR(down.blue(), (0x00 + 0xFF) / 2, 3);
+    button.setDown(false);
+
+    // Disabled: its own background, the whole skin at half opacity.
+    skin.setBackgroungColorDisabled(0x102030);
+    button.setEnabled(false);
+    const QColor disabled = fillOf(button);
+    EXPECT_NEAR(disabled.alpha(), 128, 3);
+    EXPECT_NEAR(disabled.red(), 0x10, 3);
+    EXPECT_NEAR(disabled.blue(), 0x30, 3);
+}
+
+TEST(TrelmoButtonSkinTest, ThePaletteTakesTheThemeColours)
+{
+    TrelmoButtonSkin skin;
+    const QPalette p = skin.standardPalette();
+    EXPECT_EQ(p.color(QPalette::Highlight), QColor(0x4A, 0x3F, 0x8C)); // .actionBar
+    EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::white));              // .card
+    EXPECT_EQ(skin.backgroungColorDisabled(), 0xFFFFFFu);
+}
