@@ -13,8 +13,31 @@ namespace amf {
 struct CodecOptions
 {
     const ClassRegistry *registry = nullptr; // none: every typed object decodes as generic
-    int maxDepth = 128; // nesting of arrays, objects, vectors and dictionaries
+    // Nesting of arrays, objects, vectors and dictionaries. Decoding also
+    // refuses a graph deeper than this through references (objects that each
+    // refer to the one before): releasing such a chain recurses as deep.
+    int maxDepth = 128;
 };
+
+// What decoding gives:
+// - an object whose class alias is registered: an instance of that record
+//   class, each member set with Record::setMember; any other object, typed or
+//   anonymous: a GenericObject keeping its class name, members and traits;
+// - the list wrapper (flex.messaging.io.ArrayCollection): an Array with
+//   `wrapped` set, which encodes back as the wrapper;
+// - the object proxy (flex.messaging.io.ObjectProxy): an externalizable
+//   GenericObject with the proxied value as `body`;
+// - the messaging classes' compact forms (DSK, DSA, DSC): a GenericObject of
+//   the full message class (flex.messaging.messages.AcknowledgeMessage,
+//   AsyncMessage, CommandMessage) with the members of the ordinary form:
+//   body, clientId, correlationId, destination, headers, messageId, timestamp,
+//   timeToLive and, for a command, operation; ids sent as bytes become the
+//   usual UUID text;
+// - any other externalizable class: an error.
+// Encoding writes the same forms back; a record travels under the alias the
+// registry gives its class (anonymous when none), its declared fields as
+// sealed members and its extra members as dynamic ones. Texts, byte arrays
+// and collections must stay under 2^28 bytes or items, the format's limit.
 
 // Decodes exactly one AMF 3 value that fills `bytes` (trailing bytes are an
 // error). Bad input gives nullopt and, when `error` is given, the reason; it

@@ -387,8 +387,10 @@ private:
                 traits.fields.append(table.find(name));
             traits.resolvedFor = &table;
         }
-        for (qsizetype i = 0; i < traits.members.size(); ++i)
-            setRecordMember(*record, traits.members.at(i), traits.fields.at(i), readChild(height));
+        for (qsizetype i = 0; i < traits.members.size(); ++i) {
+            const Value v = readChild(height);
+            setRecordMember(*record, traits.members.at(i), traits.fields.at(i), v);
+        }
         if (traits.dynamic) {
             for (;;) {
                 const QString name = readText();

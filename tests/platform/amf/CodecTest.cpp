@@ -133,6 +133,18 @@ TEST(WireFormatReferences, RepeatsAreReferencesToTheFirst)
     }
     EXPECT_EQ(p2->extraMember(QStringLiteral("x")), Value(2));
     EXPECT_EQ(encodeAmf3(t).toHex(' ').toStdString(), traits.toHex(' ').toStdString());
+
+    // Dates and byte arrays take object slots too.
+    const Value d = decodeOk(hex("0909" "01" "0801426d1a94a2000000" "0c05abcd" "0802" "0c04"));
+    ASSERT_TRUE(d.isArray());
+    const auto &items = d.toArray()->dense;
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[2], Value::date(1.0e12));
+    EXPECT_EQ(items[3], Value(hex("abcd")));
+    // A byte array repeated by reference is written once, then referenced, so
+    // a small input can't grow into a huge re-encoding.
+    const Value bytes(hex("abcd"));
+    EXPECT_EQ(encodeAmf3(Value(makeArray({bytes, bytes}))).toHex(' ').toStdString(), "09 05 01 0c 05 ab cd 0c 02");
 }
 
 TEST(WireFormatArrays, DenseAssociativeAndListWrapper)
