@@ -13,7 +13,9 @@
 #include "views/AboutPanelView.h"
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,8 @@ namespace {
 class LoginViewTest : public ::testing::Test
 {
 protected:
+    static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
+
     void SetUp() override
     {
         resetSession();

@@ -157,6 +157,8 @@ protected:
         answer->Utilisateur()->setUserName(QStringLiteral("Marie Durand"));
         loginAnswer = answer;
         gateway.answer(QStringLiteral("connexion"), amf::Value(amf::ObjectPtr(answer)));
+        AMFProxy::instance()->setPlatform(Platform(QStringLiteral("http://127.0.0.1:%1/").arg(gateway.port())));
+        AMFProxy::instance()->setTimeoutMs(120000);
         auto outcome = std::make_shared<int>(0); // 1 logged in, 2 failed
         AMFProxy::instance()->connect(RemoteObjectFactory::client_connexion(), gateway.url().toString(),
                                       [outcome](const std::shared_ptr<Serveur_Connexion_Result> &) { *outcome = 1; },

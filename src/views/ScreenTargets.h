@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace ui {
+class Navigator;
+}
+
+// The screens that later modules provide (lists, record forms, statistics,
+// scanning, missions), opened by name. Until a module brings its screen, the
+// name opens a placeholder screen titled as the target, holding the data it
+// was pushed with.
+class ScreenTargets
+{
+public:
+    static inline const QString SuiviView = QStringLiteral("SuiviView");
+    static inline const QString FicheView = QStringLiteral("FicheView");
+    static inline const QString StatistiquesView = QStringLiteral("StatistiquesView");
+    static inline const QString ScanColisView = QStringLiteral("ScanColisView");
+    static inline const QString MissionsView = QStringLiteral("MissionsView");
+
+    static void push(ui::Navigator *navigator, const QString &target, const QVariant &data = {});
+
+    ScreenTargets() = delete;
+};
