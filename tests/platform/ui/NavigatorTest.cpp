@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -126,7 +127,7 @@ TEST_F(NavigatorTest, NeverViewStaysAliveAndReadsTheReturnedObjectOnReactivation
     flushDeletes();
     ASSERT_FALSE(guard.isNull());
     EXPECT_FALSE(a->isActive());
-    EXPECT_FALSE(a->isVisible() && window.isVisible());
+    EXPECT_TRUE(a->isHidden());
 
     nav.popView();
     flushDeletes();
@@ -298,6 +299,7 @@ TEST_F(NavigatorTest, TransitionAnimatesAPictureAndLeavesTheStackSettled)
 {
     window.show();
     Navigator::setTransitionsEnabled(true);
+    const auto restore = qScopeGuard([] { Navigator::setTransitionsEnabled(false); });
     nav.pushView(probe(QStringLiteral("A")));
     nav.pushView(probe(QStringLiteral("B")));
     // The stack is settled at once, whatever the picture does meanwhile.
@@ -307,7 +309,6 @@ TEST_F(NavigatorTest, TransitionAnimatesAPictureAndLeavesTheStackSettled)
     nav.pushView(probe(QStringLiteral("C")));
     // A new step ends the running transition: no picture is left behind.
     nav.popView(Navigator::Transition::None);
-    Navigator::setTransitionsEnabled(false);
     auto *viewport = nav.findChild<QWidget *>(QStringLiteral("viewport"));
     EXPECT_EQ(active(nav)->geometry(), viewport->rect());
     EXPECT_TRUE(viewport->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
