@@ -20,7 +20,9 @@ target_link_libraries(trelmo_screens PUBLIC
 
 # The screens stand on the session, which comes with the kit and the device
 # services (src/app.cmake, included after this file).
-if(TARGET trelmo_kit AND TARGET trelmo_device AND TARGET trelmo_records)
+if(TARGET trelmo_kit AND TARGET trelmo_device AND TARGET trelmo_records
+   AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/frontal/model/AMFProxy.h
+   AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/services/utilities/GPSManager.h)
     target_sources(trelmo_screens PRIVATE
         views/AboutPanelView.cpp
         views/AccueilView.cpp

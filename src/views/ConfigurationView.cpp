@@ -4,7 +4,6 @@
 #include "components/MessageBox.h"
 #include "frontal/MobileSharedObject.h"
 #include "frontal/model/AMFProxy.h"
-#include "frontal/remotevalues/Pair.h"
 #include "model/FlashageConfiguration.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/store/LocalStore.h"
@@ -16,7 +15,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
@@ -25,13 +23,6 @@
 namespace {
 
 const QString kPasswordKey = QStringLiteral("password");
-
-// The position service's usual road: the proxy's sendCommand, answer and
-// fault ignored.
-void sendIgnoringAnswer(const QList<std::shared_ptr<Pair>> &pairs)
-{
-    AMFProxy::instance()->sendCommand(pairs);
-}
 
 QSlider *minutesSlider(int minimum, int maximum)
 {
@@ -260,22 +251,16 @@ void ConfigurationView::geolocTest_clickHandler()
 
     // This one sending reports back: the user is told it worked only once
     // the server has answered it.
-    QPointer<ConfigurationView> self(this);
-    gps->setSender([self](const QList<std::shared_ptr<Pair>> &pairs) {
-        AMFProxy::instance()->sendCommand(
-            pairs,
-            AMFProxy::ReponseCallback(self, [self](const std::shared_ptr<Serveur_Reponse> &) {
-                self->info(QStringLiteral("G\u00e9olocalis\u00e9"),
-                           QStringLiteral("La position GPS a bien \u00e9t\u00e9 envoy\u00e9e."));
-            }),
-            AMFProxy::FaultHandler(self, [self](const remoting::Fault &fault) {
-                self->info(QStringLiteral("Envoi \u00e9chou\u00e9"),
-                           QStringLiteral("La position GPS n'a pas pu \u00eatre envoy\u00e9e.\n")
-                               + fault.faultString);
-            }));
-    });
-    const bool sent = ctx->geolocaliser();
-    gps->setSender(&sendIgnoringAnswer);
+    const bool sent = ctx->geolocaliser(
+        AMFProxy::ReponseCallback(this,
+                                  [this](const std::shared_ptr<Serveur_Reponse> &) {
+                                      info(QStringLiteral("G\u00e9olocalis\u00e9"),
+                                           QStringLiteral("La position GPS a bien \u00e9t\u00e9 envoy\u00e9e."));
+                                  }),
+        AMFProxy::FaultHandler(this, [this](const remoting::Fault &fault) {
+            info(QStringLiteral("Envoi \u00e9chou\u00e9"),
+                 QStringLiteral("La position GPS n'a pas pu \u00eatre envoy\u00e9e.\n") + fault.faultString);
+        }));
 
     if (sent) {
         showLastSent(ctx->lastGPSSent());

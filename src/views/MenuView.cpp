@@ -115,7 +115,7 @@ void MenuView::onItemClick(const MenuEntry &entry)
         if (entry.menprog == QLatin1String("about"))
             nav->pushView<AboutPanelView>(QVariant::fromValue(entry));
         else if (entry.menprog == QLatin1String("Aide_trs"))
-            QDesktopServices::openUrl(QUrl(helpDocumentAddress()));
+            openHelpDocument();
         else if (entry.menprog == QLatin1String("config"))
             nav->pushView<ConfigurationView>(QVariant::fromValue(entry));
     } else if (kind.isEmpty()) {
@@ -144,6 +144,15 @@ std::shared_ptr<Client_Suivi_Traitement> MenuView::traitementFor(const QString &
 QString MenuView::helpDocumentAddress()
 {
     return Platform::setting(QStringLiteral("HELP_DOCUMENT"), QStringLiteral(TRELMO_DEFAULT_HELP_DOCUMENT));
+}
+
+void MenuView::openHelpDocument()
+{
+    // A web address only: the setting never starts a program or opens a file.
+    const QUrl url(helpDocumentAddress(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+        QDesktopServices::openUrl(url);
 }
 
 void MenuView::runProcess(const QString &kind)

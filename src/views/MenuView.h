@@ -42,6 +42,7 @@ public:
 
 private:
     void onActivated();
+    void openHelpDocument();
     void runProcess(const QString &kind);
     void onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
                             const std::shared_ptr<Client_Suivi_Traitement> &request);
