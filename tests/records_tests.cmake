@@ -6,3 +6,11 @@ trelmo_add_test(frontal_records_test
         frontal/RemoteObjectFactoryTest.cpp
         frontal/remotevalues/RemoteValuesTest.cpp
     LIBS trelmo_records)
+
+if(TARGET test_gateway)
+    trelmo_add_test(frontal_model_test
+        SOURCES
+            frontal/TestMain.cpp
+            frontal/model/AMFProxyTest.cpp
+        LIBS trelmo_records test_gateway)
+endif()

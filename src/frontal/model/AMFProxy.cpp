@@ -19,6 +19,7 @@
 #include "services/utilities/MessageLabel.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -86,9 +87,6 @@ AMFProxy::AMFProxy(QObject *parent)
 
 AMFProxy::~AMFProxy()
 {
-    // The services go first: nothing of theirs may reach a proxy half gone.
-    delete m_service;
-    qDeleteAll(m_retired);
     if (s_instance == this)
         s_instance = nullptr;
 }
@@ -107,11 +105,8 @@ void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const Q
         ? QStringLiteral("SaasStructure.Process.Service")
         : QStringLiteral("ZunoTransport.Tracabilite");
 
-    if (m_service) {
-        m_retired.append(m_service);
-        m_service = nullptr;
-        releaseIdleServices();
-    }
+    // Calls still pending on the dropped service reach their callbacks.
+    delete m_service;
     m_service = new remoting::RemoteService(channel, QStringLiteral("fluorine"), source,
                                             &RemoteClassRegistry::instance(), this);
     m_service->setTimeoutMs(m_timeoutMs);
@@ -119,20 +114,17 @@ void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const Q
     const QString operation = QStringLiteral("connexion");
     m_service->call(
         operation, {amf::Value(request)},
-        [this, onSuccess, onFailure](const amf::Value &answer) {
-            releaseIdleServices();
+        [self = QPointer<AMFProxy>(this), onSuccess, onFailure](const amf::Value &answer) {
             const auto result = RemoteObjectFactory::serveur_connexion_result(answer);
             if (!result) {
                 onFailure(MessageLabel::CONNECTERROR());
                 return;
             }
-            m_user = result->Utilisateur();
+            if (self)
+                self->m_user = result->Utilisateur();
             onSuccess(result);
         },
-        [this, onFailure](const remoting::Fault &) {
-            releaseIdleServices();
-            onFailure(MessageLabel::CONNECTERROR());
-        });
+        [onFailure](const remoting::Fault &) { onFailure(MessageLabel::CONNECTERROR()); });
 }
 
 void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
@@ -149,17 +141,8 @@ void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
         return;
     }
     arguments.prepend(amf::Value(m_user));
-    m_service->call(
-        operation, arguments,
-        [this, onResult](const amf::Value &answer) {
-            releaseIdleServices();
-            if (onResult)
-                onResult(answer);
-        },
-        [this, onFault](const remoting::Fault &fault) {
-            releaseIdleServices();
-            onFault(fault);
-        });
+    m_service->call(operation, arguments, std::move(onResult),
+                    [onFault](const remoting::Fault &fault) { onFault(fault); });
 }
 
 void AMFProxy::sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,
@@ -177,17 +160,6 @@ void AMFProxy::sendReponse(const QString &operation, QList<amf::Value> arguments
              callback(reponse);
          },
          onFault);
-}
-
-void AMFProxy::releaseIdleServices()
-{
-    // Later, so that a service is never deleted from inside its own answer.
-    QTimer::singleShot(0, this, [this] {
-        for (qsizetype i = m_retired.size() - 1; i >= 0; --i) {
-            if (m_retired[i]->pendingCalls() == 0)
-                delete m_retired.takeAt(i);
-        }
-    });
 }
 
 void AMFProxy::deconnexion()

@@ -109,12 +109,9 @@ private:
               remoting::RemoteService::ResultHandler onResult, FaultHandler onFault);
     void sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,
                      FaultHandler onFault);
-    void releaseIdleServices();
 
     Platform m_platform;
     int m_timeoutMs;
     std::shared_ptr<User> m_user;
-    remoting::RemoteService *m_service = nullptr;
-    // Services of earlier logins, kept until their last call is answered.
-    QList<remoting::RemoteService *> m_retired;
+    remoting::RemoteService *m_service = nullptr; // a child; remade by each connect
 };

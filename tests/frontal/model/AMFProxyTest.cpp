@@ -1,0 +1,508 @@
+#include "TrelmoMobiliteConstants.h"
+#include "frontal/Platform.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/model/AMFProxy.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Connexion.h"
+#include "frontal/remotevalues/Client_Fiche_Config.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Client_Suivi_Config.h"
+#include "frontal/remotevalues/Client_Suivi_Traitement.h"
+#include "frontal/remotevalues/Pair.h"
+#include "frontal/remotevalues/Serveur_Connexion_Result.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+#include "frontal/remotevalues/User.h"
+#include "services/utilities/MessageLabel.h"
+#include "support/TestGateway.h"
+
+#include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using F = RemoteObjectFactory;
+using Members = QList<QPair<QString, amf::Value>>;
+
+QString aliasOf(const amf::RecordPtr &record)
+{
+    return RemoteClassRegistry::instance().aliasOf(*record);
+}
+
+QString userAlias()
+{
+    auto result = F::serveur_connexion_result();
+    result->setUtilisateur(std::make_shared<User>());
+    return aliasOf(result->Utilisateur());
+}
+
+amf::Value object(const QString &className, const Members &members)
+{
+    auto o = std::make_shared<amf::GenericObject>(className);
+    o->extraMembers = members;
+    o->sealedCount = int(members.size());
+    return amf::Value(o);
+}
+
+// A member of a decoded object, typed or not.
+amf::Value memberOf(const amf::Value &value, const QString &name)
+{
+    if (const auto record = value.as<amf::Record>())
+        return record->member(name);
+    if (const auto o = value.toObject())
+        return o->extraMember(name);
+    return amf::Value();
+}
+
+// The user that the login answer issues, with a member no class declares.
+const Members &issuedUser()
+{
+    static const Members members{
+        {"userId", "MDU"},      {"sessionId", "S-42"}, {"userName", "Martin"},
+        {"skProg", "dremo_s"},  {"admin", true},       {"jeton", "opaque-7"},
+    };
+    return members;
+}
+
+class AMFProxyTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        gateway = std::make_unique<TestGateway>(&RemoteClassRegistry::instance());
+        screen = std::make_unique<QObject>();
+        proxy()->setPlatform(Platform(QStringLiteral("http://127.0.0.1:%1/").arg(gateway->port())));
+        proxy()->faultfuncCallback = {};
+        proxy()->setTimeoutMs(120000);
+    }
+
+    void TearDown() override
+    {
+        // Every handler of these tests belongs to the screen: none runs past it.
+        screen.reset();
+        proxy()->faultfuncCallback = {};
+        gateway.reset();
+    }
+
+    static AMFProxy *proxy() { return AMFProxy::instance(); }
+
+    // Logs in; the login answer issues issuedUser().
+    void login()
+    {
+        gateway->answer(QStringLiteral("connexion"),
+                        object(aliasOf(F::serveur_connexion_result()),
+                               {{"utilisateur", object(userAlias(), issuedUser())}, {"commandes", amf::makeList()}}));
+        bool done = false;
+        proxy()->connect(F::client_connexion(), gateway->url().toString(),
+                         {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { done = true; }},
+                         {screen.get(), [&](const QString &) { done = true; }});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        ASSERT_TRUE(proxy()->user());
+        loginCalls = int(gateway->calls().size());
+    }
+
+    // Stores a handler in the slot that records the fault texts it receives.
+    void slotRecording(QStringList &into, QObject *owner = nullptr)
+    {
+        proxy()->faultfuncCallback = {owner ? owner : screen.get(),
+                                      [&into](const remoting::Fault &f) { into << f.faultString; }};
+    }
+
+    // Waits for the answer of a later call: every answer sent before it has
+    // been handled by then.
+    void waitForWitness()
+    {
+        bool witnessed = false;
+        gateway->answer(QStringLiteral("getCryptedUrlImage"), amf::Value(QStringLiteral("witness")));
+        proxy()->getCryptedImage(QStringLiteral("m"), QStringLiteral("p"),
+                                 {screen.get(), [&](const QString &) { witnessed = true; }});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return witnessed; }, 5000));
+    }
+
+    std::unique_ptr<TestGateway> gateway;
+    std::unique_ptr<QObject> screen;
+    int loginCalls = 0;
+};
+
+TEST_F(AMFProxyTest, ConnectSendsConnexionWithTheRequestAloneAndKeepsTheUser)
+{
+    auto request = F::client_connexion();
+    request->login = QStringLiteral("mdu");
+    request->plateforme = TrelmoMobiliteConstants::plateforme();
+    gateway->answer(QStringLiteral("connexion"),
+                    object(aliasOf(F::serveur_connexion_result()), {{"utilisateur", object(userAlias(), issuedUser())}}));
+    std::shared_ptr<Serveur_Connexion_Result> answer;
+    int failures = 0;
+    proxy()->connect(request, gateway->url().toString(),
+                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &r) { answer = r; }},
+                     {screen.get(), [&](const QString &) { ++failures; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer != nullptr; }, 5000));
+    EXPECT_EQ(failures, 0);
+
+    ASSERT_EQ(gateway->calls().size(), 1);
+    const GatewayCall &call = gateway->calls().first();
+    EXPECT_EQ(call.operation, QStringLiteral("connexion"));
+    ASSERT_EQ(call.arguments.size(), 1);
+    EXPECT_EQ(memberOf(call.argument(0), QStringLiteral("login")).toString(), QStringLiteral("mdu"));
+    EXPECT_EQ(call.destination, QStringLiteral("fluorine"));
+    EXPECT_EQ(call.source, TrelmoMobiliteConstants::VERSION() == TrelmoMobiliteConstants::VERSION_V14()
+                               ? QStringLiteral("SaasStructure.Process.Service")
+                               : QStringLiteral("ZunoTransport.Tracabilite"));
+    EXPECT_EQ(call.header(QStringLiteral("DSEndpoint")).toString(), QStringLiteral("dynaChan"));
+
+    EXPECT_EQ(F::serveur_connexion_result(answer), answer);
+    EXPECT_EQ(proxy()->user(), answer->Utilisateur());
+    EXPECT_EQ(proxy()->user()->userName(), QStringLiteral("Martin"));
+
+    // The next login builds its channel anew, and an answer without a user
+    // leaves the proxy without one.
+    gateway->answer(QStringLiteral("connexion"), amf::Value::null());
+    std::shared_ptr<Serveur_Connexion_Result> second;
+    proxy()->connect(request, gateway->url().toString(),
+                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &r) { second = r; }},
+                     {screen.get(), [&](const QString &) { ++failures; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second != nullptr; }, 5000));
+    EXPECT_FALSE(second->Utilisateur());
+    EXPECT_FALSE(proxy()->user());
+    EXPECT_GE(gateway->pings().size(), 2);
+}
+
+TEST_F(AMFProxyTest, EveryLaterOperationSendsTheIssuedUserFirstThenItsArgumentsInOrder)
+{
+    login();
+    auto fiche = F::client_fiche_config();
+    fiche->programme = QStringLiteral("clt_maj.w");
+    auto events = F::client_fiche_evenement();
+    events->sProg = QStringLiteral("clt_maj.w");
+    auto suivi = F::client_suivi_config();
+    suivi->sProg = QStringLiteral("clt_sv");
+    auto trt = F::client_suivi_traitement();
+    trt->valeur = QStringLiteral("9308");
+    auto selection = F::serveur_selection_multiple_config();
+    selection->fromChamp = QStringLiteral("C1");
+    auto position = F::pair();
+    position->cle = QStringLiteral("geoloc");
+
+    auto is = [](const char *name, const QString &expected) {
+        return [=](const amf::Value &v) { EXPECT_EQ(memberOf(v, QLatin1String(name)).toString(), expected); };
+    };
+    auto text = [](const QString &expected) {
+        return [=](const amf::Value &v) { EXPECT_EQ(v.toString(), expected); };
+    };
+    auto pairs = [](const amf::Value &v) {
+        ASSERT_TRUE(v.isArray());
+        ASSERT_EQ(v.toArray()->dense.size(), 1);
+        EXPECT_EQ(memberOf(v.toArray()->dense.first(), QStringLiteral("cle")).toString(), QStringLiteral("geoloc"));
+    };
+    struct Case
+    {
+        QString operation;
+        std::function<void()> invoke;
+        QList<std::function<void(const amf::Value &)>> arguments; // after the user
+    };
+    AMFProxy *p = proxy();
+    const QList<Case> cases{
+        {"deconnexion", [=] { p->deconnexion(); }, {}},
+        {"acceptDisclaimer", [=] { p->acceptDisclaimer(); }, {}},
+        {"ficheGetFiche", [=] { p->getFiche(fiche, nullptr); }, {is("programme", "clt_maj.w")}},
+        {"ficheTraitement", [=] { p->fiche_Traitement(QStringLiteral("ouverture"), fiche, events); },
+         {text("ouverture"), is("programme", "clt_maj.w"), is("sProg", "clt_maj.w")}},
+        {"ficheEvenement", [=] { p->fiche_getEvent(events, nullptr); }, {is("sProg", "clt_maj.w")}},
+        {"suiviGetSuivi", [=] { p->suivi_GetSuivi(suivi, nullptr); }, {is("sProg", "clt_sv")}},
+        {"suiviTraitement", [=] { p->suivi_Traitement(trt); }, {is("valeur", "9308")}},
+        {"selectionMultiple", [=] { p->selectionMultiple(selection, true, nullptr); },
+         {is("fromChamp", "C1"), [](const amf::Value &v) { EXPECT_TRUE(v.isBool() && v.toBool()); }}},
+        {"selectionMultipleFermeture", [=] { p->selectionMultiple_Fermeture(selection, nullptr); },
+         {is("fromChamp", "C1")}},
+        {"sendCommand", [=] { p->sendCommand({position}); }, {pairs}},
+        {"sendDataPair", [=] { p->sendDataPair({position}, QStringLiteral("R")); }, {pairs, text("R")}},
+        {"getCryptedUrl", [=] { p->getCryptedUrl(QStringLiteral("jdupont"), QStringLiteral("doc.pdf"), nullptr); },
+         {text("jdupont"), text("doc.pdf")}},
+        {"getCryptedUrlImage", [=] { p->getCryptedImage(QStringLiteral("MOD"), QStringLiteral("PROG"), nullptr); },
+         {text("MOD"), text("PROG")}},
+    };
+
+    for (const Case &c : cases)
+        c.invoke();
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + int(cases.size())));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.operation));
+        const QList<GatewayCall> calls = gateway->calls(c.operation);
+        ASSERT_EQ(calls.size(), 1);
+        const GatewayCall &call = calls.first();
+        ASSERT_EQ(call.arguments.size(), c.arguments.size() + 1);
+        const amf::Value user = call.argument(0);
+        ASSERT_TRUE(user.isObject());
+        EXPECT_EQ(user.as<User>() ? aliasOf(user.as<User>()) : QString(), userAlias());
+        for (const auto &[name, value] : issuedUser())
+            EXPECT_TRUE(memberOf(user, name) == value) << qPrintable(name);
+        for (qsizetype i = 0; i < c.arguments.size(); ++i)
+            c.arguments[i](call.argument(i + 1));
+    }
+}
+
+TEST_F(AMFProxyTest, AClosedPortCallsOnlyTheFailureCallbackWithTheConnectError)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    QStringList failures;
+    int successes = 0;
+    proxy()->connect(F::client_connexion(), QStringLiteral("http://127.0.0.1:%1/Gateway.aspx").arg(port),
+                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { ++successes; }},
+                     {screen.get(), [&](const QString &text) { failures << text; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 10000));
+    QTest::qWait(0);
+    EXPECT_EQ(successes, 0);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures.first(), MessageLabel::CONNECTERROR());
+    EXPECT_TRUE(failures.first().startsWith(QStringLiteral("Impossible\tde ")));
+}
+
+TEST_F(AMFProxyTest, ALoginAnswerOfAnotherKindIsAFailure)
+{
+    bool success = false;
+    QStringList failures;
+    gateway->answer(QStringLiteral("connexion"),
+                    object(QStringLiteral("com.unknown.Result"), {{"utilisateur", object(userAlias(), issuedUser())}}));
+    proxy()->connect(F::client_connexion(), gateway->url().toString(),
+                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { success = true; }},
+                     {screen.get(), [&](const QString &text) { failures << text; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
+    EXPECT_FALSE(success);
+    EXPECT_EQ(failures, QStringList{MessageLabel::CONNECTERROR()});
+}
+
+TEST_F(AMFProxyTest, EachCallKeepsTheSlotHandlerOfItsOwnTime)
+{
+    login();
+    QObject first, second;
+    QStringList order, firstFaults, secondFaults;
+    int results = 0;
+    auto noteResult = [&](const std::shared_ptr<Serveur_Reponse> &) { ++results; };
+
+    gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("first"),
+                   QStringLiteral("d"));
+    gateway->delay(QStringLiteral("ficheGetFiche"), 1000);
+    proxy()->faultfuncCallback = {&first, [&](const remoting::Fault &f) {
+                                      firstFaults << f.faultString;
+                                      order << QStringLiteral("first");
+                                  }};
+    proxy()->getFiche(F::client_fiche_config(), {screen.get(), noteResult});
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + 1));
+
+    gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("second"),
+                   QStringLiteral("d"));
+    gateway->delay(QStringLiteral("ficheGetFiche"), 0);
+    proxy()->faultfuncCallback = {&second, [&](const remoting::Fault &f) {
+                                      secondFaults << f.faultString;
+                                      order << QStringLiteral("second");
+                                  }};
+    proxy()->getFiche(F::client_fiche_config(), {screen.get(), noteResult});
+    // A third screen takes the slot: calls already made keep theirs.
+    proxy()->faultfuncCallback = {screen.get(), [&](const remoting::Fault &) { order << QStringLiteral("third"); }};
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 2; }, 5000));
+    waitForWitness();
+    EXPECT_EQ(order, (QStringList{"second", "first"}));
+    EXPECT_EQ(firstFaults, QStringList{"first"});
+    EXPECT_EQ(secondFaults, QStringList{"second"});
+    EXPECT_EQ(results, 0);
+}
+
+TEST_F(AMFProxyTest, AHandlerWhoseScreenIsGoneIsNotCalled)
+{
+    login();
+    gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("late"),
+                   QStringLiteral("d"));
+    gateway->delay(QStringLiteral("ficheGetFiche"), 100);
+    auto closedScreen = std::make_unique<QObject>();
+    QStringList faults;
+    slotRecording(faults, closedScreen.get());
+    proxy()->getFiche(F::client_fiche_config(), {closedScreen.get(), [](const auto &) {}});
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + 1));
+    closedScreen.reset();
+    ASSERT_TRUE(gateway->waitForAnswers(loginCalls + 2)); // the ping, then the fault
+    waitForWitness();
+    EXPECT_TRUE(faults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, ANullEventAnswerIsAnEmptyAnswerWithTheFirstFieldName)
+{
+    login();
+    auto events = F::client_fiche_evenement();
+    auto first = F::client_composant_evenement();
+    first->champ = QStringLiteral("C12");
+    auto next = F::client_composant_evenement();
+    next->champ = QStringLiteral("OK");
+    events->composants->dense << amf::Value(first) << amf::Value(next);
+
+    std::shared_ptr<Serveur_Reponse> answer;
+    QString champ;
+    proxy()->fiche_getEvent(events, {screen.get(), [&](const std::shared_ptr<Serveur_Reponse> &r, const QString &c) {
+                                         answer = r;
+                                         champ = c;
+                                     }});
+    // The name is read when the call is made.
+    first->champ = QStringLiteral("changed");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer != nullptr; }, 5000));
+    EXPECT_EQ(F::serveur_reponse(answer), answer);
+    EXPECT_FALSE(answer->commandes);
+    EXPECT_FALSE(answer->FicheContent());
+    EXPECT_EQ(champ, QStringLiteral("C12"));
+}
+
+TEST_F(AMFProxyTest, ANullListRequestSendsNothing)
+{
+    login();
+    QStringList faults;
+    slotRecording(faults);
+    bool called = false;
+    proxy()->suivi_GetSuivi(nullptr, {screen.get(), [&](const auto &) { called = true; }});
+    waitForWitness();
+    EXPECT_TRUE(gateway->calls(QStringLiteral("suiviGetSuivi")).isEmpty());
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(faults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, AFaultOfALinkRequestCallsNothing)
+{
+    login();
+    QStringList faults;
+    slotRecording(faults);
+    int called = 0;
+    gateway->fault(QStringLiteral("getCryptedUrl"), QStringLiteral("Server.Error"), QStringLiteral("no"),
+                   QStringLiteral("d"));
+    proxy()->getCryptedUrl(QStringLiteral("jdupont"), QStringLiteral("doc.pdf"),
+                           {screen.get(), [&](const QString &) { ++called; }});
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + 1));
+    waitForWitness();
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(faults.isEmpty());
+
+    gateway->answer(QStringLiteral("getCryptedUrl"), amf::Value(QStringLiteral("https://docs/1")));
+    QString address;
+    proxy()->getCryptedUrl(QStringLiteral("jdupont"), QStringLiteral("doc.pdf"),
+                           {screen.get(), [&](const QString &a) { address = a; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !address.isEmpty(); }, 5000));
+    EXPECT_EQ(address, QStringLiteral("https://docs/1"));
+}
+
+TEST_F(AMFProxyTest, AnAnswerThatWouldLeaveAScreenWaitingEndsInItsFaultHandler)
+{
+    login();
+    const amf::Value stranger = object(QStringLiteral("com.unknown.Answer"), {{"commandes", amf::makeList()}});
+    struct Case
+    {
+        QString operation;
+        amf::Value answer;
+        std::function<void(QObject *, bool &)> invoke;
+    };
+    AMFProxy *p = proxy();
+    auto onReponse = [](QObject *owner, bool &called) {
+        return AMFProxy::ReponseCallback(owner, [&called](const auto &) { called = true; });
+    };
+    const QList<Case> cases{
+        {"ficheGetFiche", amf::Value::null(),
+         [=](QObject *o, bool &c) { p->getFiche(F::client_fiche_config(), onReponse(o, c)); }},
+        {"ficheTraitement", amf::Value::null(),
+         [=](QObject *o, bool &c) {
+             p->fiche_Traitement(QStringLiteral("validation"), F::client_fiche_config(), F::client_fiche_evenement(),
+                                 onReponse(o, c));
+         }},
+        {"suiviTraitement", amf::Value::null(),
+         [=](QObject *o, bool &c) {
+             p->suivi_Traitement(F::client_suivi_traitement(),
+                                 {o, [&c](const auto &, const auto &) { c = true; }});
+         }},
+        {"suiviGetSuivi", stranger,
+         [=](QObject *o, bool &c) {
+             p->suivi_GetSuivi(F::client_suivi_config(), {o, [&c](const auto &) { c = true; }});
+         }},
+        {"ficheEvenement", stranger,
+         [=](QObject *o, bool &c) {
+             p->fiche_getEvent(F::client_fiche_evenement(), {o, [&c](const auto &, const auto &) { c = true; }});
+         }},
+        {"selectionMultiple", stranger,
+         [=](QObject *o, bool &c) {
+             p->selectionMultiple(F::serveur_selection_multiple_config(), true,
+                                  {o, [&c](const auto &) { c = true; }});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.operation));
+        gateway->answer(c.operation, c.answer);
+        QStringList faults;
+        slotRecording(faults);
+        bool called = false;
+        c.invoke(screen.get(), called);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000));
+        EXPECT_FALSE(called);
+        EXPECT_EQ(faults.size(), 1);
+        EXPECT_FALSE(faults.first().isEmpty());
+    }
+
+    // The given fault callback of a command: the slot is not read.
+    gateway->answer(QStringLiteral("sendCommand"), stranger);
+    QStringList slotFaults, givenFaults;
+    slotRecording(slotFaults);
+    bool called = false;
+    proxy()->sendCommand({F::pair()}, onReponse(screen.get(), called),
+                         {screen.get(), [&](const remoting::Fault &f) { givenFaults << f.faultString; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !givenFaults.isEmpty(); }, 5000));
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(slotFaults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, AProcessHandsItsRequestBackOnlyWhenAskedAndDropsTheAnswerWithoutCallback)
+{
+    login();
+    gateway->answer(QStringLiteral("suiviTraitement"), object(aliasOf(F::serveur_reponse()), {}));
+    QStringList faults;
+    slotRecording(faults);
+    const auto trt = F::client_suivi_traitement();
+    std::shared_ptr<Client_Suivi_Traitement> handedBack, notHanded = trt;
+    int answers = 0;
+    proxy()->suivi_Traitement(trt, {screen.get(), [&](const auto &r, const auto &t) {
+                                        ++answers;
+                                        EXPECT_TRUE(F::serveur_reponse(r));
+                                        handedBack = t;
+                                    }},
+                              true);
+    proxy()->suivi_Traitement(trt, {screen.get(), [&](const auto &, const auto &t) {
+                                        ++answers;
+                                        notHanded = t;
+                                    }});
+    proxy()->suivi_Traitement(trt);
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 5000));
+    waitForWitness();
+    EXPECT_EQ(handedBack, trt);
+    EXPECT_FALSE(notHanded);
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(faults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, AServerThatNeverAnswersEndsTheCallInAFault)
+{
+    proxy()->setTimeoutMs(150);
+    login();
+    gateway->delay(QStringLiteral("ficheGetFiche"), 3000);
+    QStringList faults;
+    slotRecording(faults);
+    proxy()->getFiche(F::client_fiche_config(), {screen.get(), [](const auto &) {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000));
+    EXPECT_EQ(faults.size(), 1);
+}
+
+} // namespace
