@@ -1,4 +1,5 @@
 #include "TrelmoMobilite.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("TrelmoMobilite"));
     QApplication::setOrganizationName(QStringLiteral("Trelmo"));
     QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
+
+    QApplication::setStyle(new TrelmoButtonSkin);
 
     TrelmoMobilite window;
     window.show();

@@ -12,6 +12,12 @@ if(TARGET trelmo_app)
             TrelmoMobiliteContextTest.cpp
             TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app test_gateway)
+
+    trelmo_add_test(app_login_tests
+        SOURCES
+            views/LoginViewTest.cpp
+            TrelmoMobiliteContextTestMain.cpp
+        LIBS trelmo_app test_gateway)
 endif()
 
 trelmo_add_test(devserver_tests

@@ -9,6 +9,7 @@
 #include "frontal/remotevalues/Serveur_Connexion_Result.h"
 #include "frontal/remotevalues/Serveur_Menu_Result.h"
 #include "frontal/MobileSharedObject.h"
+#include "frontal/TrelmoTextInput.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/store/LocalStore.h"
 #include "platform/ui/Navigator.h"
@@ -22,6 +23,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,9 +38,9 @@ store::LocalStore *loginStore()
     return TrelmoMobiliteContext::deviceStore(QStringLiteral("login"));
 }
 
-QLineEdit *makeInput(const QString &name, const QString &placeholder)
+TrelmoTextInput *makeInput(const QString &name, const QString &placeholder)
 {
-    auto *edit = new QLineEdit;
+    auto *edit = new TrelmoTextInput;
     edit->setObjectName(name);
     edit->setPlaceholderText(placeholder);
     edit->setMinimumHeight(44);
@@ -123,10 +125,26 @@ LoginView::LoginView(QWidget *parent)
     layout->addWidget(m_lblMentionsLegales);
     layout->addWidget(m_lblVersionNumber);
 
+    // Light texts over the dark background picture.
+    for (QLabel *label : {m_titleSkProg, m_availabilityLabel, m_lblMentionsLegales, m_lblVersionNumber}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(p);
+    }
+
     connect(this, &ui::View::activated, this, &LoginView::onActivated);
 }
 
 LoginView::~LoginView() = default;
+
+void LoginView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QImage background = Ressources::login_background.image(size());
+    if (!background.isNull())
+        painter.drawImage(rect(), background);
+}
 
 bool LoginView::isCloseVisible()
 {
@@ -238,6 +256,8 @@ void LoginView::connectWith(bool silentRetry)
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     const auto request = makeRequest();
     QPointer<LoginView> self(this);
+    // The session's platform decides whether the channel is secure.
+    AMFProxy::instance()->setPlatform(ctx->platForm);
     AMFProxy::instance()->connect(
         request, ctx->platForm.path() + QStringLiteral("Gateway.aspx"),
         [self](const std::shared_ptr<Serveur_Connexion_Result> &answer) {

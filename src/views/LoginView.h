@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontal/TrelmoTextInput.h"
 #include "platform/ui/View.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 class Client_Connexion;
 class Serveur_Connexion_Result;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 // The first screen: user, password and client number, remembered on the
@@ -22,9 +22,9 @@ public:
     explicit LoginView(QWidget *parent = nullptr);
     ~LoginView() override;
 
-    QLineEdit *login() const { return m_login; }
-    QLineEdit *pwd() const { return m_pwd; }
-    QLineEdit *societe() const { return m_societe; }
+    TrelmoTextInput *login() const { return m_login; }
+    TrelmoTextInput *pwd() const { return m_pwd; }
+    TrelmoTextInput *societe() const { return m_societe; }
     QPushButton *connectButton() const { return m_connectButton; }
     QPushButton *quitButton() const { return m_quitButton; }
     // Says when remembering the password is not possible on this device.
@@ -35,6 +35,9 @@ public:
 
     // Shown on every system but iOS.
     static bool isCloseVisible();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void onActivated();
@@ -49,9 +52,9 @@ private:
     void showRememberingUnavailable();
     bool rememberingOn() const;
 
-    QLineEdit *m_login;
-    QLineEdit *m_pwd;
-    QLineEdit *m_societe;
+    TrelmoTextInput *m_login;
+    TrelmoTextInput *m_pwd;
+    TrelmoTextInput *m_societe;
     QPushButton *m_connectButton;
     QPushButton *m_quitButton;
     QLabel *m_titleSkProg;
