@@ -1,6 +1,17 @@
 #include "TrelmoMobiliteContextFixture.h"
 
+#include "components/MessageBox.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "frontal/model/AMFProxy.h"
+#include "platform/ui/KeyDownEvent.h"
+#include "platform/ui/MobileWindow.h"
+#include "platform/ui/Navigator.h"
+#include "services/utilities/ZunoPopupManager.h"
+#include "support/TestGateway.h"
+#include "views/PlaceholderView.h"
+
 #include <QByteArray>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -205,4 +216,110 @@ TEST_F(ContextTest, GetModelForDocumentPrefersTheClientsOwnModel)
     EXPECT_EQ(ctx->getModelForDocument("otv_n"), "MOB"); // an empty entry falls through
     EXPECT_TRUE(ctx->getModelForDocument("fa_sv").isNull());
     EXPECT_TRUE(ctx->getModelForDocument(QString()).isNull());
+}
+
+namespace {
+
+// The context's screen-facing parts: the window, a gateway, a logged-in proxy.
+class ContextScreenTest : public ContextTest
+{
+protected:
+    void SetUp() override
+    {
+        ContextTest::SetUp();
+        gateway = std::make_unique<TestGateway>(&RemoteClassRegistry::instance());
+        gateway->answer("connexion", amf::Value(answer()));
+        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(gateway->port()));
+        AMFProxy::instance()->setPlatform(ctx->platForm);
+        bool connected = false;
+        AMFProxy::instance()->connect(RemoteObjectFactory::client_connexion(), gateway->url().toString(),
+                                      [&](const std::shared_ptr<Serveur_Connexion_Result> &) { connected = true; },
+                                      {});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connected; }));
+
+        window = std::make_unique<ui::MobileWindow>();
+        window->resize(ui::MobileWindow::DefaultSize);
+        window->navigator()->pushView(PlaceholderView::factory("First"), {}, {}, ui::Navigator::Transition::None);
+        window->navigator()->pushView(PlaceholderView::factory("Second"), {}, {}, ui::Navigator::Transition::None);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        ctx->waitPopup(window.get(), false);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList boxTitles() const
+    {
+        QStringList titles;
+        for (MessageBox *b : window->findChildren<MessageBox *>()) {
+            if (b->isVisible())
+                titles << b->title();
+        }
+        return titles;
+    }
+
+    std::unique_ptr<TestGateway> gateway;
+    std::unique_ptr<ui::MobileWindow> window;
+};
+
+} // namespace
+
+TEST_F(ContextScreenTest, HasDisconnectedStopsAtTheDisconnection)
+{
+    ui::View *top = window->navigator()->activeView();
+    const bool ended = ctx->hasDisconnected(
+        amf::makeList({command("message", "Premier", "un"), command("fenetre"),
+                       command("deconnect", "Fin de session", "Vous avez été déconnecté."),
+                       command("message", "Troisième", "trois")}),
+        top);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(boxTitles(), (QStringList{"Premier", "Fin de session"}));
+    EXPECT_EQ(window->navigator()->length(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls("deconnexion").size() == 1; }));
+}
+
+TEST_F(ContextScreenTest, HasDisconnectedOverOtherCommandsShowsNothing)
+{
+    ui::View *top = window->navigator()->activeView();
+    EXPECT_FALSE(ctx->hasDisconnected(amf::makeList({command("fenetre"), command("suivi"), amf::Value("junk")}), top));
+    EXPECT_FALSE(ctx->hasDisconnected(nullptr, top));
+    EXPECT_TRUE(boxTitles().isEmpty());
+    EXPECT_EQ(window->navigator()->length(), 2);
+}
+
+TEST_F(ContextScreenTest, WaitPopupCallsDoNotNest)
+{
+    ui::View *top = window->navigator()->activeView();
+    ctx->waitPopup(top, true);
+    ctx->waitPopup(top, true);
+    EXPECT_TRUE(ctx->isWaitPopupShown());
+    ctx->waitPopup(top, false);
+    EXPECT_FALSE(ctx->isWaitPopupShown());
+    EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
+
+    // Back takes it off; the next show brings it back.
+    ctx->waitPopup(top, true);
+    ui::KeyDownEvent back(Qt::Key_Back);
+    TrelmoMobiliteContext::keyDownEvent(&back);
+    EXPECT_FALSE(back.isDefaultPrevented());
+    EXPECT_FALSE(ctx->isWaitPopupShown());
+    ctx->waitPopup(top, true);
+    EXPECT_TRUE(ctx->isWaitPopupShown());
+}
+
+TEST_F(ContextScreenTest, AHideNeverClosesAPopupThatTookTheSlot)
+{
+    ui::View *top = window->navigator()->activeView();
+    ctx->waitPopup(top, true);
+    QWidget other;
+    other.resize(100, 100);
+    ZunoPopupManager::addPopUp(&other, top);
+    EXPECT_FALSE(ctx->isWaitPopupShown());
+    ctx->waitPopup(top, false);
+    EXPECT_EQ(ZunoPopupManager::currentPopup(), &other);
+    ZunoPopupManager::removePopup();
 }
