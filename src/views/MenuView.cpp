@@ -115,7 +115,7 @@ void MenuView::onItemClick(const MenuEntry &entry)
         if (entry.menprog == QLatin1String("about"))
             nav->pushView<AboutPanelView>(QVariant::fromValue(entry));
         else if (entry.menprog == QLatin1String("Aide_trs"))
-            openHelpDocument();
+            openHelpDocument(helpDocumentAddress());
         else if (entry.menprog == QLatin1String("config"))
             nav->pushView<ConfigurationView>(QVariant::fromValue(entry));
     } else if (kind.isEmpty()) {
@@ -146,13 +146,15 @@ QString MenuView::helpDocumentAddress()
     return Platform::setting(QStringLiteral("HELP_DOCUMENT"), QStringLiteral(TRELMO_DEFAULT_HELP_DOCUMENT));
 }
 
-void MenuView::openHelpDocument()
+bool MenuView::openHelpDocument(const QString &address)
 {
     // A web address only: the setting never starts a program or opens a file.
-    const QUrl url(helpDocumentAddress(), QUrl::StrictMode);
+    const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
-        QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return false;
+    return QDesktopServices::openUrl(url);
 }
 
 void MenuView::runProcess(const QString &kind)

@@ -39,10 +39,11 @@ public:
 
     // The help document's address (setting HELP_DOCUMENT).
     static QString helpDocumentAddress();
+    // Hands a web address to the device's browser; anything else is refused.
+    static bool openHelpDocument(const QString &address);
 
 private:
     void onActivated();
-    void openHelpDocument();
     void runProcess(const QString &kind);
     void onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
                             const std::shared_ptr<Client_Suivi_Traitement> &request);

@@ -11,6 +11,7 @@
 #include "views/models/MenuModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QDesktopServices>
 #include <QPushButton>
 #include <QVariantMap>
 
@@ -61,6 +62,16 @@ amf::Value answerWith(QList<amf::Value> commandes)
     r->commandes = amf::makeList(std::move(commandes));
     return amf::Value(amf::ObjectPtr(r));
 }
+
+// Takes the addresses the app hands to the device's browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 class MenuViewTest : public ScreenTest
 {
@@ -199,6 +210,37 @@ TEST_F(MenuViewTest, EntryKinds)
     EXPECT_TRUE(gateway.calls(QStringLiteral("suiviTraitement")).isEmpty());
 }
 
+TEST_F(MenuViewTest, HelpEntryOpensTheHelpDocumentInTheBrowser)
+{
+    UrlCatcher catcher;
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
+    MenuView *menu = openMenu({});
+    menu->onItemClick(entry(QStringLiteral("Aide"), QStringLiteral("FRONTAL"), QStringLiteral("Aide_trs")));
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.at(0).toString(), MenuView::helpDocumentAddress());
+    EXPECT_EQ(active(), menu);
+
+    struct Case
+    {
+        const char *address;
+        bool opens;
+    };
+    const Case cases[] = {{"https://aide.example/aide/guide.pdf", true},
+                          {"http://aide.example:8080/aide/guide.pdf", true},
+                          {"file:///etc/passwd", false},
+                          {"mailto:x@example.org", false},
+                          {"https://", false},
+                          {"", false}};
+    for (const Case &c : cases) {
+        catcher.opened.clear();
+        EXPECT_EQ(MenuView::openHelpDocument(QString::fromLatin1(c.address)), c.opens) << c.address;
+        EXPECT_EQ(catcher.opened.size(), c.opens ? 1 : 0) << c.address;
+    }
+    for (const char *scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
 TEST_F(MenuViewTest, ProcessAnswerIsObeyedInOrder)
 {
     ctx->dicoModels.insert(QStringLiteral("CLT_FI-"), QStringLiteral("MODCLIENT"));
@@ -311,3 +353,5 @@ TEST_F(MenuViewTest, Screenshot)
 }
 
 } // namespace
+
+#include "MenuViewTest.moc"
