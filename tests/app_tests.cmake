@@ -18,6 +18,12 @@ if(TARGET trelmo_app)
             views/LoginViewTest.cpp
             TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app test_gateway)
+
+    trelmo_add_test(devserver_road_tests
+        SOURCES
+            devserver/DevServerTest.cpp
+            TrelmoMobiliteContextTestMain.cpp
+        LIBS trelmo_app trelmo_devserver_company)
 endif()
 
 trelmo_add_test(devserver_tests

@@ -1,0 +1,103 @@
+#include "DevServer.h"
+#include "SampleCompany.h"
+
+#include "TrelmoMobilite.h"
+#include "TrelmoMobiliteContext.h"
+#include "TrelmoMobiliteContextFixture.h"
+#include "components/MessageBox.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/ui/Navigator.h"
+#include "views/AccueilView.h"
+#include "views/LoginView.h"
+#include "views/models/CarouselModel.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole road of a new user against the development server: login, home
+// tiles, menu.
+class DevServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fixture::resetSession();
+        ctx = TrelmoMobiliteContext::instance();
+        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
+        const quint16 port = server.listen(0);
+        ASSERT_NE(port, 0);
+        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        window = std::make_unique<TrelmoMobilite>();
+        window->resize(ui::MobileWindow::DefaultSize);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void logIn(const QString &user, const QString &password, const QString &client)
+    {
+        auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
+        ASSERT_TRUE(login);
+        login->login()->setText(user);
+        login->pwd()->setText(password);
+        login->societe()->setText(client);
+        login->connectButton()->click();
+    }
+
+    TrelmoMobiliteContext *ctx = nullptr;
+    SampleCompany company;
+    DevServer server{&company, &RemoteClassRegistry::instance()};
+    std::unique_ptr<TrelmoMobilite> window;
+};
+
+} // namespace
+
+TEST_F(DevServerTest, TheSampleUserSeesTilesAndMenu)
+{
+    logIn("Demo", "demo", "demo");
+    AccueilView *home = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        home = qobject_cast<AccueilView *>(window->navigator()->activeView());
+        return home && home->tiles()->rowCount() > 0;
+    }, 10000));
+    EXPECT_GE(home->tiles()->rowCount(), 5);
+    EXPECT_FALSE(home->dicoMenu().isEmpty());
+    EXPECT_GE(ctx->menuCollection.size(), 10);
+    EXPECT_TRUE(ctx->FlashageConfig->Actif);
+    EXPECT_FALSE(ctx->dicoModels.isEmpty());
+    EXPECT_EQ(ctx->dynamizeLabel("Total [%devise]"), "Total €");
+
+    QCoreApplication::processEvents();
+    const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(window->grab().save(dir + "/road-home.png"));
+
+    // Logging out tells the server.
+    home->closeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return company.disconnections() == 1; }));
+}
+
+TEST_F(DevServerTest, AWrongPasswordIsRefusedWithTheServersText)
+{
+    logIn("demo", "wrong", "DEMO");
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (MessageBox *b : window->findChildren<MessageBox *>()) {
+            if (b->isVisible() && b->title() == "Erreur de connexion")
+                return !b->message().isEmpty();
+        }
+        return false;
+    }));
+    EXPECT_TRUE(qobject_cast<LoginView *>(window->navigator()->activeView()));
+    EXPECT_FALSE(ctx->HasLoggedIn);
+}
