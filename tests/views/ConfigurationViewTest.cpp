@@ -268,3 +268,19 @@ TEST_F(ConfigurationViewTest, PositionTestFaultSaysItFailed)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConfigurationViewTest, Screenshot)
+{
+    ctx->FlashageConfig->Actif = true;
+    store("config")->setValue(QStringLiteral("sendPosition"), true);
+    store("config")->setValue(QStringLiteral("periodGPSValue"), 10);
+    store("config")->setValue(QStringLiteral("lastGPSDate"), QStringLiteral("05/03/2025 14:20"));
+    open();
+    QTest::qWait(50);
+    const QString path = outputPath(QStringLiteral("configuration.png"));
+    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+} // namespace
