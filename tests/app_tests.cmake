@@ -10,6 +10,7 @@ if(TARGET trelmo_app)
     trelmo_add_test(app_context_tests
         SOURCES
             TrelmoMobiliteContextTest.cpp
+            TrelmoMobiliteTest.cpp
             TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app test_gateway)
 

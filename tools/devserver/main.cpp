@@ -20,6 +20,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (default 8765)."),
                                         QStringLiteral("port"), QStringLiteral("8765"));
     parser.addOption(portOption);
+    // The sample account is data of this server, set here like the port.
+    const SampleCompany::Account defaults;
+    const QCommandLineOption userOption(QStringLiteral("user"), QStringLiteral("Sample user (default demo)."),
+                                        QStringLiteral("name"), defaults.login);
+    const QCommandLineOption passwordOption(QStringLiteral("password"),
+                                            QStringLiteral("Sample user's password (default demo)."),
+                                            QStringLiteral("password"), defaults.password.toLower());
+    const QCommandLineOption clientOption(QStringLiteral("client"),
+                                          QStringLiteral("Sample client number (default DEMO)."),
+                                          QStringLiteral("number"), defaults.client);
+    parser.addOption(userOption);
+    parser.addOption(passwordOption);
+    parser.addOption(clientOption);
     parser.process(app);
 
     bool ok = false;
@@ -30,7 +43,13 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    SampleCompany company;
+    // As the app sends them: user in lower case, password and client number
+    // in upper case.
+    SampleCompany::Account account;
+    account.login = parser.value(userOption).trimmed().toLower();
+    account.password = parser.value(passwordOption).toUpper();
+    account.client = parser.value(clientOption).trimmed().toUpper();
+    SampleCompany company(account);
     DevServer server(&company, &RemoteClassRegistry::instance());
     const quint16 listening = server.listen(quint16(port));
     if (listening == 0) {
