@@ -24,6 +24,7 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ScreenDensity.h"
 #include "services/utilities/GPSManager.h"
+#include "services/utilities/MessageManager.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/TrelmoLocalisation.h"
 #include "services/utilities/XMLTools.h"
@@ -106,28 +107,6 @@ amf::Value toStored(const QHash<QString, QString> &map)
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         a->associative.append({it.key(), amf::Value(it.value())});
     return amf::Value(a);
-}
-
-// A server message command in the box its kind calls for; nobody waits for
-// the answer.
-void showServerMessage(QWidget *view, const Serveur_Command_Content &c)
-{
-    QString type = MessageBox::MB_OK;
-    ui::Picture icon;
-    if (c.mesType.isEmpty() || c.mesType == QLatin1String("E")) {
-        icon = Ressources::IC_CANCEL;
-    } else if (c.mesType == QLatin1String("I")) {
-        icon = Ressources::IC_INFO;
-    } else if (c.mesType == QLatin1String("W")) {
-        icon = Ressources::IC_ALERT;
-    } else if (c.mesType == QLatin1String("Q")) {
-        type = MessageBox::MB_YESNO;
-        icon = Ressources::IC_HELP;
-    } else if (c.mesType == QLatin1String("QA")) {
-        type = MessageBox::MB_OKCANCEL;
-        icon = Ressources::IC_HELP;
-    }
-    MessageBox::show(view, type, icon, c.mesTitre, c.mesContenu);
 }
 
 // Positions go to the server without waiting for its answer.
@@ -341,7 +320,7 @@ bool TrelmoMobiliteContext::hasDisconnected(const amf::ArrayPtr &commandes, QWid
         if (!c)
             continue;
         if (c->type == QLatin1String("message")) {
-            showServerMessage(view, *c);
+            (new MessageManager(view))->show(c);
         } else if (c->type == QLatin1String("deconnect")) {
             AMFProxy::instance()->deconnexion();
             MessageBox::show(view, QString(), Ressources::IC_ALERT, c->mesTitre, c->mesContenu);
