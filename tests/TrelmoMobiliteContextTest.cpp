@@ -2,6 +2,9 @@
 
 #include "components/MessageBox.h"
 #include "frontal/RemoteClassRegistry.h"
+#include "frontal/remotevalues/Client_Suivi_Config.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+#include "services/utilities/GPSManager.h"
 #include "frontal/model/AMFProxy.h"
 #include "platform/ui/KeyDownEvent.h"
 #include "platform/ui/MobileWindow.h"
@@ -322,4 +325,112 @@ TEST_F(ContextScreenTest, AHideNeverClosesAPopupThatTookTheSlot)
     ctx->waitPopup(top, false);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), &other);
     ZunoPopupManager::removePopup();
+}
+
+namespace {
+
+std::shared_ptr<Client_Suivi_Config> suiviConfig(const QString &prog, const QString &mod = QString())
+{
+    auto c = RemoteObjectFactory::client_suivi_config();
+    c->sProg = prog;
+    c->sMod = mod;
+    return c;
+}
+
+std::shared_ptr<Serveur_Suivi_Content> suiviContent(const QString &programme)
+{
+    auto c = RemoteObjectFactory::serveur_suivi_content();
+    c->programme = programme;
+    return c;
+}
+
+} // namespace
+
+TEST_F(ContextTest, ListSettingsArePerProgram)
+{
+    ctx->setCurrentSuiviConfig(nullptr);
+    ctx->setCurrentSuiviContent(nullptr);
+    EXPECT_EQ(ctx->contextSuiviConfig("clt_sv.w"), nullptr); // nothing saved, nothing current
+
+    // Saved only with a content.
+    auto config = suiviConfig("clt_sv.w", "MOB");
+    ctx->setCurrentSuiviConfig(config);
+    ctx->saveConfig();
+    EXPECT_TRUE(ctx->suiviModele.isEmpty());
+
+    const auto content = suiviContent("clt_sv.w");
+    ctx->setCurrentSuiviContent(content);
+    EXPECT_EQ(ctx->currentSuiviContent(), content);
+    config->sParametres = "2";
+    ctx->saveConfig();
+    EXPECT_EQ(ctx->suiviModele.value("clt_sv.w"), "MOB");
+    EXPECT_EQ(ctx->suiviRequete.value("clt_sv.w"), "2");
+
+    // Another program in use: its own content slot, then the saved one again,
+    // also when asked for by its name alone.
+    ctx->setCurrentSuiviConfig(suiviConfig("otv_n"));
+    EXPECT_EQ(ctx->currentSuiviContent(), nullptr);
+    EXPECT_EQ(ctx->contextSuiviConfig("CLT_SV.W"), config);
+    EXPECT_EQ(ctx->currentSuiviContent(), content);
+
+    auto byName = suiviConfig("fa_sv");
+    ctx->setCurrentSuiviConfig(byName);
+    ctx->setCurrentSuiviContent(suiviContent("fa_sv"));
+    ctx->saveConfig();
+    ctx->setCurrentSuiviConfig(suiviConfig("x"));
+    EXPECT_EQ(ctx->contextSuiviConfig("fa_sv.w"), byName);
+
+    // A program never saved changes the current configuration in place.
+    auto current = suiviConfig("old", "OLD");
+    ctx->setCurrentSuiviConfig(current);
+    ctx->suiviModele.insert("tiers_sv", "T");
+    EXPECT_EQ(ctx->contextSuiviConfig("Tiers_SV"), current);
+    EXPECT_EQ(current->sProg, "tiers_sv");
+    EXPECT_EQ(current->sMod, "T");
+
+    // updateConfig takes the model and request into the current one.
+    auto chosen = suiviConfig("ignored", "NEW");
+    chosen->sParametres = "9";
+    ctx->setCurrentSuiviConfig(config);
+    ctx->updateConfig(chosen);
+    EXPECT_EQ(config->sMod, "NEW");
+    EXPECT_EQ(ctx->suiviRequete.value("clt_sv.w"), "9");
+    ctx->setCurrentSuiviConfig(nullptr);
+    ctx->setCurrentSuiviContent(nullptr);
+}
+
+TEST_F(ContextTest, EmptyDeviceStoresLeaveTheDefaults)
+{
+    ctx->numclient = "NEVER";
+    ctx->suiviModele.insert("p", "M");
+    ctx->loadConfigOnDevice();
+    EXPECT_EQ(ctx->suiviModele.value("p"), "M");
+
+    ctx->FlashageConfig->DelayBeforeSending = 20; // as a server set it
+    ctx->loadSOContext();
+    EXPECT_FALSE(ctx->gpsManager->isActiveGeoloc);
+    EXPECT_FALSE(ctx->gpsManager->isActivePeriodic);
+    EXPECT_EQ(ctx->gpsManager->periodInterval(), 15);
+    EXPECT_EQ(ctx->FlashageConfig->DelayBeforeSending, 20);
+}
+
+TEST_F(ContextTest, StoredPositionSettingsReachThePositionService)
+{
+    store::LocalStore *config = TrelmoMobiliteContext::deviceStore("config");
+    config->setValue("sendPosition", amf::Value(true));
+    config->setValue("sendPositionRepeat", amf::Value(true));
+    config->setValue("periodGPSValue", amf::Value(5));
+    config->setValue("lastGPSDate", amf::Value("06/03/2025 10:30"));
+    ctx->loadSOContext();
+    EXPECT_TRUE(ctx->gpsManager->isActiveGeoloc);
+    EXPECT_TRUE(ctx->gpsManager->isActivePeriodic);
+    EXPECT_EQ(ctx->gpsManager->periodInterval(), 300);
+    EXPECT_EQ(ctx->lastGPSSent(), "06/03/2025 10:30");
+
+    // Logging out stops the service; the settings stay.
+    ctx->disconnect();
+    EXPECT_FALSE(ctx->gpsManager->periodicTimer()->isActive());
+    ctx->gpsManager->isActiveGeoloc = false;
+    ctx->gpsManager->isActivePeriodic = false;
+    config->clear();
 }
