@@ -351,3 +351,21 @@ TEST_F(LoginViewTest, Screenshot)
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + "/login.png"));
 }
+
+TEST_F(LoginViewTest, ASessionEndedInItsOwnAnswerLeavesNoHomeScreen)
+{
+    auto a = answer();
+    a->commandes = amf::makeList({command("deconnect", "Connexion", "Licence expirée")});
+    gateway->answer("connexion", amf::Value(a));
+    openWindow();
+    settle();
+    fillAndConnect("jean", "secret", "C1");
+
+    ASSERT_TRUE(waitForBox("Erreur de connexion"));
+    EXPECT_EQ(boxes().last()->message(), "Licence expirée");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls("deconnexion").size() == 1; }));
+    EXPECT_EQ(window->navigator()->length(), 1);
+    ASSERT_TRUE(login());
+    EXPECT_TRUE(login()->connectButton()->isEnabled());
+    EXPECT_EQ(gateway->calls("connexion").size(), 1); // no retry over a session the server ended
+}
