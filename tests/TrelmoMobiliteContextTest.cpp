@@ -77,8 +77,9 @@ TEST(ConfigModeles, DecodesTheMapFormsAndRefusesTheRest)
         SCOPED_TRACE(c.what);
         const auto models = TrelmoMobiliteContext::decodeConfigModeles(c.text);
         ASSERT_EQ(models.has_value(), c.decodes);
-        if (c.decodes)
+        if (c.decodes) {
             EXPECT_EQ(models->value(c.key), c.model);
+        }
     }
 }
 
