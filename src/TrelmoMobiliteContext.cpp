@@ -151,7 +151,9 @@ TrelmoMobiliteContext::TrelmoMobiliteContext()
 TrelmoMobiliteContext::~TrelmoMobiliteContext()
 {
     delete localisation;
-    delete m_waitDialog.data();
+    // Once shown, the indicator belongs to the window it was shown on.
+    if (m_waitDialog && !m_waitDialog->parent())
+        delete m_waitDialog.data();
 }
 
 void TrelmoMobiliteContext::setCredentialStore(credentials::CredentialStore *store)

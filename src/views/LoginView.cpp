@@ -187,12 +187,10 @@ void LoginView::onActivated()
 
     if (rememberingOn() && credentials) {
         // The password comes back later; automatic login waits for it.
-        m_passwordReadPending = true;
         QPointer<LoginView> self(this);
         credentials->read(kPasswordKey, [self](credentials::CredentialStore::Result result, const QString &secret) {
             if (!self)
                 return;
-            self->m_passwordReadPending = false;
             if (result == credentials::CredentialStore::Result::Ok && self->m_pwd->text().isEmpty())
                 self->m_pwd->setText(secret);
             else if (result == credentials::CredentialStore::Result::Unavailable)

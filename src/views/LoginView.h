@@ -62,5 +62,4 @@ private:
     QLabel *m_lblMentionsLegales;
     QLabel *m_lblVersionNumber;
     int m_silentRetries = 0;
-    bool m_passwordReadPending = false;
 };
