@@ -1,6 +1,7 @@
 #include "TrelmoMobiliteContextFixture.h"
 
 #include "TrelmoMobilite.h"
+#include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/ScreenDensity.h"
 #include "services/utilities/ZunoPopupManager.h"
@@ -13,6 +14,7 @@
 TEST(TrelmoMobilite, StartsOnTheLoginScreenAndRecordsTheDensities)
 {
     fixture::resetSession();
+    TrelmoMobiliteContext::instance()->setCredentialStore(new credentials::MemoryCredentialStore);
     TrelmoMobilite window;
     EXPECT_EQ(window.navigator()->length(), 1);
     EXPECT_TRUE(qobject_cast<LoginView *>(window.navigator()->activeView()));
@@ -24,6 +26,7 @@ TEST(TrelmoMobilite, KeysAndResizesReachTheManagedPopup)
 {
     fixture::resetSession();
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
+    ctx->setCredentialStore(new credentials::MemoryCredentialStore);
     TrelmoMobilite window;
     window.resize(480, 800);
     window.show();
