@@ -35,7 +35,7 @@ trap stop_server EXIT INT TERM
 "$build/tools/devserver/trelmo-devserver" --port "$port" &
 server_pid=$!
 
-# Ready once the tile page answers; give up after about ten seconds.
+# Ready once the server takes connections; give up after about ten seconds.
 for _ in $(seq 1 50); do
     if ! kill -0 "$server_pid" 2>/dev/null; then
         echo "the development server did not start" >&2
