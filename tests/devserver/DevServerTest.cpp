@@ -101,3 +101,11 @@ TEST_F(DevServerTest, AWrongPasswordIsRefusedWithTheServersText)
     EXPECT_TRUE(qobject_cast<LoginView *>(window->navigator()->activeView()));
     EXPECT_FALSE(ctx->HasLoggedIn);
 }
+
+TEST_F(DevServerTest, BadRequestsAreRefusedAndTheServerGoesOn)
+{
+    EXPECT_TRUE(server.serveGateway(QByteArray()).isEmpty());
+    EXPECT_TRUE(server.serveGateway(QByteArray("\x00\x03\x00\x00\x00\x01\xff", 7)).isEmpty());
+    logIn("demo", "demo", "DEMO");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->HasLoggedIn; }));
+}
