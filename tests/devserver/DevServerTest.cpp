@@ -10,8 +10,10 @@
 #include "platform/ui/Navigator.h"
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
 #include "views/models/CarouselModel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +27,9 @@ namespace {
 class DevServerTest : public ::testing::Test
 {
 protected:
+    // The application's skin, as main() installs it.
+    static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
+
     void SetUp() override
     {
         fixture::resetSession();
@@ -78,6 +83,8 @@ TEST_F(DevServerTest, TheSampleUserSeesTilesAndMenu)
     EXPECT_FALSE(ctx->dicoModels.isEmpty());
     EXPECT_EQ(ctx->dynamizeLabel("Total [%devise]"), "Total €");
 
+    // The pointer rests off every control.
+    QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
     QCoreApplication::processEvents();
     const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
     ASSERT_TRUE(QDir().mkpath(dir));

@@ -102,8 +102,7 @@ TEST_F(AboutPanelViewTest, Screenshot)
 {
     open(QVariantMap{{QStringLiteral("disclaime"), true}});
     QTest::qWait(50);
-    const QString path = outputPath(QStringLiteral("conditions.png"));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    saveScreenshot(QStringLiteral("conditions.png"));
 }
 
 } // namespace

@@ -304,8 +304,7 @@ TEST_F(AccueilViewTest, Screenshot)
     AccueilView *home = openHome();
     WAIT_UNTIL((home->tiles()->rowCount()) == (6));
     QTest::qWait(400); // let the scale effect settle
-    const QString path = outputPath(QStringLiteral("home.png"));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    saveScreenshot(QStringLiteral("home.png"));
 }
 
 } // namespace

@@ -279,8 +279,7 @@ TEST_F(ConfigurationViewTest, Screenshot)
     store("config")->setValue(QStringLiteral("lastGPSDate"), QStringLiteral("05/03/2025 14:20"));
     open();
     QTest::qWait(50);
-    const QString path = outputPath(QStringLiteral("configuration.png"));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    saveScreenshot(QStringLiteral("configuration.png"));
 }
 
 } // namespace

@@ -348,8 +348,7 @@ TEST_F(MenuViewTest, Screenshot)
 {
     openMenu(sampleMenu());
     QTest::qWait(50);
-    const QString path = outputPath(QStringLiteral("menu.png"));
-    EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+    saveScreenshot(QStringLiteral("menu.png"));
 }
 
 } // namespace

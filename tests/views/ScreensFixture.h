@@ -25,6 +25,9 @@
 #include "services/utilities/Ressources.h"
 #include "services/utilities/ZunoPopupManager.h"
 #include "support/TestGateway.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QGeoPositionInfoSource>
@@ -92,6 +95,13 @@ struct Sensor
 class ScreenTest : public ::testing::Test
 {
 protected:
+    // The skin the application installs, so the screens look as they do there.
+    static void SetUpTestSuite()
+    {
+        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
+            QApplication::setStyle(new TrelmoButtonSkin);
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -188,6 +198,15 @@ protected:
             folder = QDir::tempPath();
         QDir().mkpath(folder);
         return QDir(folder).filePath(name);
+    }
+
+    // Saves the window as name, the pointer resting off every control.
+    void saveScreenshot(const QString &name)
+    {
+        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
+        QCoreApplication::processEvents();
+        const QString path = outputPath(name);
+        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
     }
 
     QTemporaryDir dir;
