@@ -5,6 +5,7 @@ trelmo_add_test(frontal_records_test
         frontal/RemoteClassRegistryTest.cpp
         frontal/RemoteObjectFactoryTest.cpp
         frontal/remotevalues/RemoteValuesTest.cpp
+        frontal/remotevalues/RecordFieldsTest.cpp
     LIBS trelmo_records)
 
 if(TARGET test_gateway)
