@@ -156,10 +156,18 @@ void TrelmoButtonSkin::drawControl(ControlElement element, const QStyleOption *o
         }
     }
     if (element == CE_PushButtonLabel && !(option->state & State_Enabled)) {
-        // The whole disabled skin is at half opacity, its label with it.
+        // The whole disabled skin is at half opacity, its label with it; the
+        // palette's own faded ink on top of that would leave it unreadable.
+        QStyleOptionButton label;
+        if (auto *button = qstyleoption_cast<const QStyleOptionButton *>(option))
+            label = *button;
+        else
+            label.QStyleOption::operator=(*option);
+        label.palette.setColor(QPalette::Disabled, QPalette::ButtonText,
+                               option->palette.color(QPalette::Active, QPalette::ButtonText));
         painter->save();
         painter->setOpacity(painter->opacity() * 0.5);
-        QProxyStyle::drawControl(element, option, painter, widget);
+        QProxyStyle::drawControl(element, &label, painter, widget);
         painter->restore();
         return;
     }

@@ -55,3 +55,28 @@ TEST(TrelmoButtonSkinTest, ThePaletteTakesTheThemeColours)
     EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::white));              // .card
     EXPECT_EQ(skin.backgroungColorDisabled(), 0xFFFFFFu);
 }
+
+TEST(TrelmoButtonSkinTest, ADisabledLabelIsHalfAsStrongNotFainter)
+{
+    TrelmoButtonSkin skin;
+    QPushButton button(QStringLiteral("Valider"));
+    button.setStyle(&skin);
+    button.setPalette(skin.standardPalette());
+    button.resize(160, 60);
+    // The darkest ink of the label, drawn over white.
+    const auto darkest = [&] {
+        QImage img(button.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        button.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int out = 255;
+        for (int y = 15; y < 45; ++y)
+            for (int x = 30; x < 130; ++x)
+                out = qMin(out, qGray(img.pixel(x, y)));
+        return out;
+    };
+    const int enabled = darkest();
+    button.setEnabled(false);
+    const int disabled = darkest();
+    // The whole skin at half opacity: the label's ink halfway to white.
+    EXPECT_NEAR(disabled, (enabled + 255) / 2, 12) << enabled;
+}
