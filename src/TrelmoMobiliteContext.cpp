@@ -146,6 +146,11 @@ TrelmoMobiliteContext::TrelmoMobiliteContext()
     gpsManager->setSender(usualSender());
     localisation = new TrelmoLocalisation;
     m_credentials = new credentials::KeychainCredentialStore(QStringLiteral("TrelmoMobilite"), this);
+    // A popup shown again (the one wait indicator) starts from its new size.
+    QObject::connect(ZunoPopupManager::instance(), &ZunoPopupManager::popupRemoved, this, [this] {
+        m_scaledPopup = nullptr;
+        m_scaleReferences.clear();
+    });
 }
 
 TrelmoMobiliteContext::~TrelmoMobiliteContext()
@@ -307,10 +312,30 @@ void TrelmoMobiliteContext::keyDownEvent(ui::KeyDownEvent *event)
 
 void TrelmoMobiliteContext::resizedScreen(const QSize &oldSize, QWidget *view)
 {
-    if (!view || oldSize.height() <= 0)
+    QWidget *popup = ZunoPopupManager::currentPopup();
+    if (!view || !popup || oldSize.height() <= 0)
         return;
-    const double factor = double(view->height()) / double(oldSize.height()) * ui::ScreenDensity::ratio();
-    ZunoPopupManager::scalePopup(factor);
+    // The slot scales from the popup's height when it was added, so the
+    // factor is taken against the view's height at that moment: the height
+    // before the first resize seen since.
+    TrelmoMobiliteContext *ctx = instance();
+    if (ctx->m_scaledPopup != popup) {
+        ctx->m_scaledPopup = popup;
+        ctx->m_scaleReferences.clear();
+    }
+    int reference = 0;
+    for (qsizetype i = ctx->m_scaleReferences.size() - 1; i >= 0; --i) {
+        const auto &[widget, height] = ctx->m_scaleReferences.at(i);
+        if (!widget)
+            ctx->m_scaleReferences.removeAt(i);
+        else if (widget == view)
+            reference = height;
+    }
+    if (reference <= 0) {
+        reference = oldSize.height();
+        ctx->m_scaleReferences.append({view, reference});
+    }
+    ZunoPopupManager::scalePopup(double(view->height()) / double(reference) * ui::ScreenDensity::ratio());
 }
 
 bool TrelmoMobiliteContext::hasDisconnected(const amf::ArrayPtr &commandes, QWidget *view)

@@ -108,7 +108,9 @@ public:
     // The hardware keys: Back closes the managed popup, Left and Right
     // centre it. The key is left to the navigator's own handling.
     static void keyDownEvent(ui::KeyDownEvent *event);
-    // Rescales the managed popup after view was resized from oldSize.
+    // Rescales the managed popup after view was resized from oldSize: by
+    // view's height over its height when the popup came, so that successive
+    // resizes add up to the whole change once.
     static void resizedScreen(const QSize &oldSize, QWidget *view);
 
     // The list settings of this client number, on the device.
@@ -154,6 +156,11 @@ private:
     QHash<QString, std::shared_ptr<Serveur_Suivi_Content>> _dicoSuiviContent;
     std::shared_ptr<Client_Suivi_Config> m_currentSuiviConfig;
     std::shared_ptr<Serveur_Suivi_Content> m_singleSuiviContent;
+
+    // The popup that resizes scale, and each resized view's height when that
+    // popup came.
+    QPointer<QWidget> m_scaledPopup;
+    QList<QPair<QPointer<QWidget>, int>> m_scaleReferences;
 
     QPointer<WaitDialog> m_waitDialog;
     credentials::CredentialStore *m_credentials = nullptr;

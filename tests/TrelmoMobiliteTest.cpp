@@ -50,3 +50,56 @@ TEST(TrelmoMobilite, KeysAndResizesReachTheManagedPopup)
     EXPECT_FALSE(ctx->isWaitPopupShown());
     EXPECT_TRUE(qobject_cast<LoginView *>(window.navigator()->activeView()));
 }
+
+// The slot scales from the popup's height when it came: each resize hands it
+// the whole change since then, however many resizes there were.
+TEST(TrelmoMobilite, SuccessiveResizesScaleThePopupByTheWholeChange)
+{
+    fixture::resetSession();
+    TrelmoMobiliteContext::instance()->setCredentialStore(new credentials::MemoryCredentialStore);
+    TrelmoMobilite window;
+    window.resize(480, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    QWidget *screen = window.navigator()->activeView();
+
+    auto resizeTo = [&](int height) {
+        window.resize(480, height);
+        QTest::qWaitFor([&] { return window.height() == height; });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+
+    QWidget popup;
+    popup.resize(200, 100);
+    ZunoPopupManager::addPopUp(&popup, screen);
+    resizeTo(1200);
+    EXPECT_EQ(popup.height(), 150);
+    resizeTo(1600);
+    EXPECT_EQ(popup.height(), 200);
+    resizeTo(800);
+    EXPECT_EQ(popup.height(), 100);
+
+    // Two resizes before the next frame: both deferred calls give the same.
+    window.resize(480, 1200);
+    window.resize(480, 1600);
+    QTest::qWaitFor([&] { return window.height() == 1600; });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(popup.height(), 200);
+
+    // A popup shown now starts from the window as it is.
+    QWidget other;
+    other.resize(200, 100);
+    ZunoPopupManager::addPopUp(&other, screen);
+    resizeTo(800);
+    EXPECT_EQ(other.height(), 50);
+
+    // The same popup shown again starts afresh too.
+    ZunoPopupManager::removePopup();
+    other.resize(200, 100);
+    ZunoPopupManager::addPopUp(&other, screen);
+    resizeTo(1200);
+    EXPECT_EQ(other.height(), 150);
+    ZunoPopupManager::removePopup();
+}
