@@ -1,5 +1,7 @@
 #include "views/components/TrelmoRadioButton.h"
 
+#include "views/components/skins/TrelmoButtonSkin.h"
+
 #include <QImage>
 #include <QSignalSpy>
 
@@ -75,4 +77,26 @@ TEST(TrelmoRadioButtonTest, ShowsItsMultiLineTextAndTellsOfChanges)
     const QImage before = button.grab().toImage();
     button.setMultilineDisplay(QStringLiteral("Manquant"));
     EXPECT_NE(button.grab().toImage(), before);
+}
+
+TEST(TrelmoRadioButtonTest, ADisabledLabelIsHalfAsStrongNotFainter)
+{
+    TrelmoButtonSkin skin; // the application's palette, with its faded disabled ink
+    TrelmoRadioButton button;
+    button.setPalette(skin.standardPalette());
+    button.setMultilineDisplay(QStringLiteral("Colis\nconforme"));
+    button.resize(140, 70);
+    const auto darkest = [&] {
+        QImage img(button.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        button.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int out = 255;
+        for (int y = 10; y < 60; ++y)
+            for (int x = 20; x < 120; ++x)
+                out = qMin(out, qGray(img.pixel(x, y)));
+        return out;
+    };
+    const int enabled = darkest();
+    button.setEnabled(false);
+    EXPECT_NEAR(darkest(), (enabled + 255) / 2, 12) << enabled;
 }

@@ -106,7 +106,8 @@ void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &bu
 
     // label
     const QString text = button.multilineDisplay().isEmpty() ? button.text() : button.multilineDisplay();
-    QColor ink = button.palette().color(QPalette::ButtonText);
+    // The skin fades the label itself; the palette's disabled ink is faded already.
+    QColor ink = button.palette().color(QPalette::Active, QPalette::ButtonText);
     ink.setAlphaF(ink.alphaF() * p.labelAlpha);
     painter.setPen(ink);
     painter.setFont(button.font());
