@@ -19,6 +19,7 @@
 #include "services/utilities/MessageLabel.h"
 #include "support/TestGateway.h"
 
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTest>
 
@@ -75,6 +76,11 @@ const Members &issuedUser()
 class AMFProxyTest : public ::testing::Test
 {
 protected:
+    // The proxy's own time-out, before any test sets one (the proxy is made
+    // here, at the first use in this program).
+    static void SetUpTestSuite() { initialTimeoutMs = proxy()->timeoutMs(); }
+    static inline int initialTimeoutMs = 0;
+
     void SetUp() override
     {
         gateway = std::make_unique<TestGateway>(&RemoteClassRegistry::instance());
@@ -503,6 +509,212 @@ TEST_F(AMFProxyTest, AServerThatNeverAnswersEndsTheCallInAFault)
     proxy()->getFiche(F::client_fiche_config(), {screen.get(), [](const auto &) {}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000));
     EXPECT_EQ(faults.size(), 1);
+}
+
+TEST_F(AMFProxyTest, TwoFicheCallsAnsweredInReverseOrderWithOneFaultEachReachTheirOwnHandlerOnce)
+{
+    login();
+    QObject firstScreen, secondScreen;
+    QStringList order;
+    int firstFaults = 0, secondFaults = 0, firstResults = 0, secondResults = 0;
+
+    gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("refused"),
+                   QStringLiteral("d"));
+    gateway->delay(QStringLiteral("ficheGetFiche"), 500);
+    proxy()->faultfuncCallback = {&firstScreen, [&](const remoting::Fault &f) {
+                                      ++firstFaults;
+                                      order << QStringLiteral("fault:") + f.faultString;
+                                  }};
+    proxy()->getFiche(F::client_fiche_config(), {&firstScreen, [&](const auto &) {
+                                                     ++firstResults;
+                                                     order << QStringLiteral("first result");
+                                                 }});
+    ASSERT_TRUE(gateway->waitForCalls(loginCalls + 1));
+
+    gateway->answer(QStringLiteral("ficheGetFiche"), object(aliasOf(F::serveur_reponse()), {}));
+    gateway->delay(QStringLiteral("ficheGetFiche"), 0);
+    proxy()->faultfuncCallback = {&secondScreen, [&](const remoting::Fault &) {
+                                      ++secondFaults;
+                                      order << QStringLiteral("second fault");
+                                  }};
+    std::shared_ptr<Serveur_Reponse> secondAnswer;
+    proxy()->getFiche(F::client_fiche_config(), {&secondScreen, [&](const std::shared_ptr<Serveur_Reponse> &r) {
+                                                      ++secondResults;
+                                                      secondAnswer = r;
+                                                      order << QStringLiteral("second result");
+                                                  }});
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() >= 2; }, 5000));
+    waitForWitness();
+    EXPECT_EQ(order, (QStringList{"second result", "fault:refused"}));
+    EXPECT_EQ(firstFaults, 1);
+    EXPECT_EQ(firstResults, 0);
+    EXPECT_EQ(secondResults, 1);
+    EXPECT_EQ(secondFaults, 0);
+    EXPECT_TRUE(secondAnswer);
+}
+
+TEST_F(AMFProxyTest, EverySlotOperationSendsItsFaultToTheHandlerOfItsOwnTime)
+{
+    login();
+    struct Case
+    {
+        QString operation;
+        std::function<void(QObject *, int &)> invoke; // counts result callbacks
+    };
+    AMFProxy *p = proxy();
+    const QList<Case> cases{
+        {"ficheGetFiche",
+         [=](QObject *o, int &r) { p->getFiche(F::client_fiche_config(), {o, [&r](const auto &) { ++r; }}); }},
+        {"ficheTraitement",
+         [=](QObject *o, int &r) {
+             p->fiche_Traitement(QStringLiteral("validation"), F::client_fiche_config(), F::client_fiche_evenement(),
+                                 {o, [&r](const auto &) { ++r; }});
+         }},
+        // Without a callback a process still reports its fault.
+        {"ficheTraitement", [=](QObject *, int &) {
+             p->fiche_Traitement(QStringLiteral("ouverture"), F::client_fiche_config(), F::client_fiche_evenement());
+         }},
+        {"ficheEvenement",
+         [=](QObject *o, int &r) {
+             p->fiche_getEvent(F::client_fiche_evenement(), {o, [&r](const auto &, const auto &) { ++r; }});
+         }},
+        {"suiviGetSuivi",
+         [=](QObject *o, int &r) { p->suivi_GetSuivi(F::client_suivi_config(), {o, [&r](const auto &) { ++r; }}); }},
+        {"suiviTraitement",
+         [=](QObject *o, int &r) {
+             p->suivi_Traitement(F::client_suivi_traitement(), {o, [&r](const auto &, const auto &) { ++r; }}, true);
+         }},
+        {"suiviTraitement", [=](QObject *, int &) { p->suivi_Traitement(F::client_suivi_traitement()); }},
+        {"selectionMultiple",
+         [=](QObject *o, int &r) {
+             p->selectionMultiple(F::serveur_selection_multiple_config(), true, {o, [&r](const auto &) { ++r; }});
+         }},
+        {"selectionMultipleFermeture",
+         [=](QObject *o, int &r) {
+             p->selectionMultiple_Fermeture(F::serveur_selection_multiple_config(), {o, [&r](const auto &) { ++r; }});
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.operation));
+        gateway->fault(c.operation, QStringLiteral("Server.Processing"), QStringLiteral("text of ") + c.operation,
+                       QStringLiteral("detail of ") + c.operation);
+        QList<remoting::Fault> faults;
+        int later = 0, results = 0;
+        proxy()->faultfuncCallback = {screen.get(), [&](const remoting::Fault &f) { faults << f; }};
+        c.invoke(screen.get(), results);
+        // A screen that stores its handler afterwards does not take the fault.
+        proxy()->faultfuncCallback = {screen.get(), [&](const remoting::Fault &) { ++later; }};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000));
+        waitForWitness();
+        ASSERT_EQ(faults.size(), 1);
+        EXPECT_EQ(faults.first().faultString, QStringLiteral("text of ") + c.operation);
+        EXPECT_EQ(faults.first().faultDetail, QStringLiteral("detail of ") + c.operation);
+        EXPECT_EQ(later, 0);
+        EXPECT_EQ(results, 0);
+        gateway->clearScript(c.operation);
+    }
+}
+
+TEST_F(AMFProxyTest, CommandsReportFaultsOnlyToTheirOwnFaultCallbackAndTheOtherOperationsDropThem)
+{
+    login();
+    QStringList slotFaults;
+    slotRecording(slotFaults);
+    AMFProxy *p = proxy();
+    for (const QString &operation : {QStringLiteral("sendCommand"), QStringLiteral("sendDataPair")}) {
+        SCOPED_TRACE(qPrintable(operation));
+        gateway->fault(operation, QStringLiteral("Server.Processing"), QStringLiteral("no ") + operation,
+                       QStringLiteral("why"));
+        QList<remoting::Fault> given;
+        int results = 0;
+        const AMFProxy::ReponseCallback onResult{screen.get(), [&](const auto &) { ++results; }};
+        const AMFProxy::FaultHandler onFault{screen.get(), [&](const remoting::Fault &f) { given << f; }};
+        if (operation == QLatin1String("sendCommand"))
+            p->sendCommand({F::pair()}, onResult, onFault);
+        else
+            p->sendDataPair({F::pair()}, QStringLiteral("S"), onResult, onFault);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !given.isEmpty(); }, 5000));
+        waitForWitness();
+        ASSERT_EQ(given.size(), 1);
+        EXPECT_EQ(given.first().faultString, QStringLiteral("no ") + operation);
+        EXPECT_EQ(given.first().faultDetail, QStringLiteral("why"));
+        EXPECT_EQ(results, 0);
+    }
+
+    // Without a fault callback, and for the operations whose faults are
+    // ignored, nothing is called at all.
+    int called = 0;
+    for (const char *operation : {"sendCommand", "deconnexion", "acceptDisclaimer", "getCryptedUrlImage"})
+        gateway->fault(QLatin1String(operation), QStringLiteral("Server.Processing"), QStringLiteral("no"),
+                       QStringLiteral("d"));
+    const int before = int(gateway->calls().size());
+    p->sendCommand({F::pair()}, {screen.get(), [&](const auto &) { ++called; }});
+    p->deconnexion();
+    p->acceptDisclaimer();
+    p->getCryptedImage(QStringLiteral("MOD"), QStringLiteral("PROG"), {screen.get(), [&](const QString &) { ++called; }});
+    ASSERT_TRUE(gateway->waitForCalls(before + 4));
+    gateway->clearScript(QStringLiteral("getCryptedUrlImage"));
+    waitForWitness();
+    EXPECT_EQ(called, 0);
+    EXPECT_TRUE(slotFaults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, ANullAnswerOfAReTypedOperationIsANewEmptyRecordOfTheFamily)
+{
+    login();
+    QStringList faults;
+    slotRecording(faults);
+    AMFProxy *p = proxy();
+    std::shared_ptr<Serveur_Suivi_Content> content;
+    std::shared_ptr<Serveur_Selection_Multiple> selection;
+    QList<std::shared_ptr<Serveur_Reponse>> reponses;
+    auto keep = [&](const std::shared_ptr<Serveur_Reponse> &r) { reponses << r; };
+    p->suivi_GetSuivi(F::client_suivi_config(), {screen.get(), [&](const auto &c) { content = c; }});
+    p->selectionMultiple(F::serveur_selection_multiple_config(), true,
+                         {screen.get(), [&](const auto &s) { selection = s; }});
+    p->selectionMultiple_Fermeture(F::serveur_selection_multiple_config(), {screen.get(), keep});
+    p->sendCommand({F::pair()}, {screen.get(), keep});
+    p->sendDataPair({F::pair()}, QStringLiteral("R"), {screen.get(), keep});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content && selection && reponses.size() == 3; }, 5000));
+    EXPECT_EQ(F::serveur_suivi_content(content), content);
+    EXPECT_FALSE(content->donnees);
+    EXPECT_FALSE(content->Modele());
+    EXPECT_EQ(F::serveur_selection_multiple(selection), selection);
+    EXPECT_FALSE(selection->Structure());
+    for (const auto &r : reponses) {
+        EXPECT_EQ(F::serveur_reponse(r), r);
+        EXPECT_FALSE(r->commandes);
+    }
+    EXPECT_NE(reponses[0], reponses[1]);
+    EXPECT_TRUE(faults.isEmpty());
+}
+
+TEST_F(AMFProxyTest, TheTimeOutIsAGenerousSetting)
+{
+    if (Platform::setting(QStringLiteral("REMOTING_TIMEOUT_S")).isEmpty())
+        EXPECT_EQ(initialTimeoutMs, 120000);
+    else
+        EXPECT_EQ(initialTimeoutMs, Platform::setting(QStringLiteral("REMOTING_TIMEOUT_S")).toInt() * 1000);
+}
+
+TEST_F(AMFProxyTest, ASecurePlatformTalksToTheGatewayOverHttpsOnly)
+{
+    // The plain loopback gateway hears no HTTP request from a secure
+    // channel: the login fails (a TLS handshake it cannot answer).
+    proxy()->setPlatform(Platform(QStringLiteral("https://127.0.0.1:%1/").arg(gateway->port())));
+    proxy()->setTimeoutMs(1000);
+    QStringList failures;
+    int successes = 0;
+    proxy()->connect(F::client_connexion(), gateway->url().toString(),
+                     {screen.get(), [&](const auto &) { ++successes; }},
+                     {screen.get(), [&](const QString &text) { failures << text; }});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 10000));
+    EXPECT_EQ(failures, QStringList{MessageLabel::CONNECTERROR()});
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(gateway->requests().isEmpty());
+    if (!QSslSocket::supportsSsl())
+        GTEST_SKIP() << "no TLS backend: only the refusal of plain HTTP was checked";
 }
 
 } // namespace
