@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,7 +72,17 @@ MessageBox::MessageBox(QWidget *parent) : QWidget(parent)
     QFont messageFont = m_messageDisplay->font();
     messageFont.setPointSizeF(messageFont.pointSizeF() * 1.08);
     m_messageDisplay->setFont(messageFont);
-    column->addWidget(m_messageDisplay);
+    // A text taller than the window scrolls, so the buttons stay in reach.
+    m_messageScroll = new QScrollArea(this);
+    m_messageScroll->setObjectName(QStringLiteral("messageScroll"));
+    m_messageScroll->setFrameShape(QFrame::NoFrame);
+    m_messageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_messageScroll->setWidgetResizable(true);
+    m_messageScroll->viewport()->setAutoFillBackground(false);
+    m_messageScroll->setWidget(m_messageDisplay);
+    m_messageDisplay->setAutoFillBackground(false);
+    QScroller::grabGesture(m_messageScroll->viewport(), QScroller::LeftMouseButtonGesture);
+    column->addWidget(m_messageScroll);
 
     // The second picture of the layout: a rule over the buttons.
     m_divider = new QWidget(this);
@@ -109,7 +121,10 @@ MessageBox::MessageBox(QWidget *parent) : QWidget(parent)
     applyType();
 }
 
-MessageBox::~MessageBox() = default;
+MessageBox::~MessageBox()
+{
+    QScroller::ungrabGesture(m_messageScroll->viewport());
+}
 
 MessageBox *MessageBox::show(QWidget *parent, const QString &type, const ui::Picture &icon, const QString &title,
                              const QString &message)
@@ -128,6 +143,7 @@ MessageBox *MessageBox::show(QWidget *parent, const QString &type, const ui::Pic
         return box;
     }
     box->setFixedWidth(qMin(WIDTH, layer->window()->width() - 16));
+    box->m_maxHeight = qMax(1, layer->window()->height() - 16);
     box->fitHeight();
     layer->addPopup(box, over, true);
     layer->centerPopup(box);
@@ -197,16 +213,32 @@ void MessageBox::setMessage(const QString &message)
 {
     m_message = message.isNull() ? QString(QLatin1String("")) : message;
     m_messageDisplay->setText(m_message);
-    m_messageDisplay->setVisible(!m_message.isEmpty());
+    m_messageScroll->setVisible(!m_message.isEmpty());
     fitHeight();
 }
 
 void MessageBox::fitHeight()
 {
     QLayout *l = layout();
+    const QMargins m = l->contentsMargins();
+    const int textWidth = qMax(1, width() - m.left() - m.right());
+    const int textHeight = m_messageDisplay->heightForWidth(textWidth);
+    m_messageScroll->setFixedHeight(qMax(0, textHeight));
+    l->invalidate();
     l->activate();
-    const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
-    resize(width(), qMax(h, l->totalMinimumSize().height()));
+    const auto natural = [&] {
+        const int h = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+        return qMax(h, l->totalMinimumSize().height());
+    };
+    int h = natural();
+    if (h > m_maxHeight && !m_messageScroll->isHidden()) {
+        // Give the text what is left once the rest of the box is in.
+        m_messageScroll->setFixedHeight(qMax(40, textHeight - (h - m_maxHeight)));
+        l->invalidate();
+        l->activate();
+        h = natural();
+    }
+    resize(width(), h);
 }
 
 void MessageBox::answer(const QString &eventType)

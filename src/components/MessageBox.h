@@ -10,6 +10,7 @@
 class QLabel;
 class QPushButton;
 class QHBoxLayout;
+class QScrollArea;
 
 // The modal message box: a title, a text, an icon and a row of buttons. A
 // press on a button emits messageBoxEvent() with that button's answer while
@@ -75,10 +76,13 @@ private:
     QString m_title = QStringLiteral("Information");
     QString m_message = QStringLiteral("Default Message");
     bool m_done = false;
+    // The window's room; a taller text scrolls.
+    int m_maxHeight = QWIDGETSIZE_MAX;
 
     QLabel *m_iconDisplay;
     QLabel *m_titleDisplay;
     QLabel *m_messageDisplay;
+    QScrollArea *m_messageScroll;
     QWidget *m_divider;
     QWidget *m_buttonRow;
     QHBoxLayout *m_buttons;

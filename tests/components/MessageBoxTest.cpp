@@ -204,3 +204,22 @@ TEST_F(MessageBoxTest, ABoxIsCentredOverItsParentAndHeightFollowsItsText)
     EXPECT_NEAR(shortBox->geometry().center().x(), screenCentre.x(), 2);
     EXPECT_NEAR(shortBox->geometry().center().y(), screenCentre.y(), 2);
 }
+
+TEST_F(MessageBoxTest, AMessageTallerThanTheWindowScrollsAndKeepsItsButtonsInReach)
+{
+    const QString detail = QString(QStringLiteral("System.NullReferenceException at Tracabilite.Fiche ")).repeated(80);
+    QPointer<MessageBox> box = MessageBox::show(screen(), MessageBox::MB_OKCANCEL, Ressources::IC_CANCEL,
+                                                QStringLiteral("Erreur"), detail);
+    EXPECT_TRUE(window.rect().contains(box->geometry())) << box->height();
+    EXPECT_EQ(box->message(), detail);
+    EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("messageDisplay"))->text(), detail);
+    for (QPushButton *b : {box->okayBtn(), box->cancelBtn()}) {
+        const QRect r(b->mapTo(&window, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(window.rect().contains(r)) << b->objectName().toStdString();
+    }
+
+    QString answer;
+    QObject::connect(box, &MessageBox::messageBoxEvent, &window, [&](const MessageBoxEvent &e) { answer = e.type(); });
+    QTest::mouseClick(box->cancelBtn(), Qt::LeftButton);
+    EXPECT_EQ(answer, MessageBoxEvent::MESSAGEBOX_CANCEL);
+}

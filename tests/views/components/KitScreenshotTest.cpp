@@ -244,6 +244,28 @@ TEST_F(KitScreenshotTest, MessageBoxTypes)
          "box-okcancel.png"},
         {MessageBox::MB_PENDING, Ressources::IC_SAVE, "Traitement", "Traitement de la signature...", "box-pending.png"},
         {MessageBox::MB_OK, Ressources::IC_ALERT, "Connexion", "Identifiant ou mot de passe incorrect.", "box-alert.png"},
+        {MessageBox::MB_OK, Ressources::IC_CANCEL, "Erreur",
+         "Une erreur est survenue. Veuillez réitérer.\n'Server.Processing' -> System.NullReferenceException: "
+         "La référence d'objet n'est pas définie à une instance d'un objet. à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid) "
+         "à Tracabilite.Fiche.Evenement(Int32 recid) à Tracabilite.Fiche.Evenement(Int32 recid)",
+         "box-long-text.png"},
     };
     for (const auto &b : boxes) {
         MessageBox *box = MessageBox::show(screen(), b.type, b.icon, QString::fromUtf8(b.title), QString::fromUtf8(b.text));
