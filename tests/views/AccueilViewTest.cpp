@@ -117,6 +117,22 @@ TEST_F(AccueilViewTest, TwoActivationsBeforeTheAnswerDoNotDoubleTheTiles)
     EXPECT_EQ(ctx->menuCarousel.size(), 6);
 }
 
+TEST_F(AccueilViewTest, TheLaterTileAnswerReplacesTheEarlier)
+{
+    tiles.hold = true;
+    AccueilView *home = openHome();
+    reactivate();
+    WAIT_UNTIL((tiles.heldCount()) == (2));
+    tiles.release(0, kSampleTiles);
+    WAIT_UNTIL((home->tiles()->rowCount()) == (6));
+    tiles.release(0, "<carousel><menuitem label=\"Menu\" type=\"menu\"/></carousel>");
+    WAIT_UNTIL(home->service()->pendingCount() == 0);
+    EXPECT_EQ(labels(home), QStringList{QStringLiteral("Menu")});
+    EXPECT_EQ(home->dicoMenu().keys(), QStringList{QStringLiteral("groupeMenuItem0")});
+    ASSERT_EQ(ctx->menuCarousel.size(), 1);
+    EXPECT_EQ(ctx->menuCarousel.first().label, "Menu");
+}
+
 TEST_F(AccueilViewTest, TilesNeedTheirRight)
 {
     tiles.body = "<r>"
