@@ -30,6 +30,12 @@ void ZunoPopupManager::addPopUp(QWidget *popup, QWidget *parent, bool modal)
     self->m_popup = popup;
     layer->addPopup(popup, parent, modal);
     self->m_baseHeight = popup->height();
+    self->m_baseWindowHeight = layer->window()->height();
+}
+
+int ZunoPopupManager::baseWindowHeight()
+{
+    return currentPopup() ? instance()->m_baseWindowHeight : 0;
 }
 
 void ZunoPopupManager::removePopup()

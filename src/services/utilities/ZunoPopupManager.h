@@ -33,6 +33,11 @@ public:
 
     // The popup in the slot, or null.
     static QWidget *currentPopup();
+    // The height of the window the popup in the slot went on, when it was
+    // added; 0 with an empty slot. A resize's factor is the window's height
+    // now over this one (times the density ratio), so that every resize, and
+    // every screen that reports the same resize, scales from the same base.
+    static int baseWindowHeight();
 
 signals:
     void popupRemoved(QWidget *popup);
@@ -41,4 +46,5 @@ private:
     ZunoPopupManager() = default;
     QPointer<QWidget> m_popup;
     int m_baseHeight = 0;
+    int m_baseWindowHeight = 0;
 };

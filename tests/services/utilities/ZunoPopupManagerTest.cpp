@@ -72,6 +72,29 @@ TEST_F(ZunoPopupManagerTest, ScalingIsFromTheBaseHeightAndDoesNotCompound)
     EXPECT_NEAR(p->geometry().center().y(), centre.y(), 1);
 }
 
+TEST_F(ZunoPopupManagerTest, ResizesScaleFromTheWindowHeightAtTheAdd)
+{
+    window.resize(480, 800);
+    QWidget *p = popup({300, 400});
+    EXPECT_EQ(ZunoPopupManager::baseWindowHeight(), 0);
+    ZunoPopupManager::addPopUp(p, screen());
+    EXPECT_EQ(ZunoPopupManager::baseWindowHeight(), 800);
+
+    // Two resizes, 800 to 700 to 500, each reported by two callers.
+    for (int height : {700, 500}) {
+        window.resize(480, height);
+        for (int caller = 0; caller < 2; ++caller)
+            ZunoPopupManager::scalePopup(double(window.height()) / ZunoPopupManager::baseWindowHeight());
+        EXPECT_EQ(p->height(), 400 * height / 800) << height;
+    }
+    EXPECT_EQ(ZunoPopupManager::baseWindowHeight(), 800);
+
+    ZunoPopupManager::removePopup();
+    EXPECT_EQ(ZunoPopupManager::baseWindowHeight(), 0);
+    ZunoPopupManager::addPopUp(p, screen());
+    EXPECT_EQ(ZunoPopupManager::baseWindowHeight(), 500);
+}
+
 TEST_F(ZunoPopupManagerTest, BackRemovesAndLeftOrRightCentres)
 {
     QWidget *p = popup({200, 100});
