@@ -19,6 +19,7 @@
 #include "services/utilities/MessageLabel.h"
 
 #include <QCoreApplication>
+#include <QNetworkCookieJar>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -83,6 +84,7 @@ AMFProxy::AMFProxy(QObject *parent)
     : QObject(parent)
     , m_platform(Platform::defaultRoot())
     , m_timeoutMs(defaultTimeoutMs())
+    , m_cookies(std::make_shared<QNetworkCookieJar>())
 {}
 
 AMFProxy::~AMFProxy()
@@ -110,6 +112,7 @@ void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const Q
     m_service = new remoting::RemoteService(channel, QStringLiteral("fluorine"), source,
                                             &RemoteClassRegistry::instance(), this);
     m_service->setTimeoutMs(m_timeoutMs);
+    m_service->setCookieStore(m_cookies);
 
     const QString operation = QStringLiteral("connexion");
     m_service->call(

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+class QNetworkCookieJar;
+
 class Client_Connexion;
 class Client_Fiche_Config;
 class Client_Fiche_Evenement;
@@ -114,4 +116,7 @@ private:
     int m_timeoutMs;
     std::shared_ptr<User> m_user;
     remoting::RemoteService *m_service = nullptr; // a child; remade by each connect
+    // The gateway's cookies, kept for the run across the channels of every
+    // connect.
+    std::shared_ptr<QNetworkCookieJar> m_cookies;
 };

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -34,6 +36,28 @@ void deliverFault(const QueuedCall &call, const Fault &fault)
     if (call.onFault)
         call.onFault(fault);
 }
+
+// The cookie jar of one network manager (which owns it), holding nothing of
+// its own: every cookie lives in a store that outlives the manager.
+class SharedCookieJar : public QNetworkCookieJar
+{
+public:
+    explicit SharedCookieJar(std::shared_ptr<QNetworkCookieJar> store)
+        : m_store(std::move(store))
+    {}
+
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &url) const override { return m_store->cookiesForUrl(url); }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &cookies, const QUrl &url) override
+    {
+        return m_store->setCookiesFromUrl(cookies, url);
+    }
+    bool insertCookie(const QNetworkCookie &cookie) override { return m_store->insertCookie(cookie); }
+    bool updateCookie(const QNetworkCookie &cookie) override { return m_store->updateCookie(cookie); }
+    bool deleteCookie(const QNetworkCookie &cookie) override { return m_store->deleteCookie(cookie); }
+
+private:
+    const std::shared_ptr<QNetworkCookieJar> m_store;
+};
 
 // What one HTTP exchange gave: the answer packet, or the fault of every call
 // that it carried.
@@ -105,6 +129,13 @@ public:
     }
 
     int pending() const { return m_pending; }
+
+    void setCookieStore(std::shared_ptr<QNetworkCookieJar> store)
+    {
+        m_cookies = std::move(store);
+        if (m_network)
+            useCookieStore();
+    }
 
     void call(QueuedCall call)
     {
@@ -206,8 +237,10 @@ private:
     // Past `timerMs` it gets the time-out fault of a `timeoutMs` time-out.
     void post(const AmfPacket &packet, int timerMs, int timeoutMs, std::function<void(Exchange)> done)
     {
-        if (!m_network)
+        if (!m_network) {
             m_network = new QNetworkAccessManager;
+            useCookieStore();
+        }
         QNetworkRequest request(m_url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-amf"));
         QNetworkReply *reply = m_network->post(request, packet.encode(m_options));
@@ -244,6 +277,12 @@ private:
         }
     }
 
+    void useCookieStore()
+    {
+        if (m_cookies)
+            m_network->setCookieJar(new SharedCookieJar(m_cookies)); // owned by the manager
+    }
+
     void takeHeaders(const AmfPacket &answer)
     {
         if (const AmfPacket::Header *h = answer.header(messages::appendToGatewayUrlHeader())) {
@@ -258,6 +297,7 @@ private:
     QUrl m_url;
     const amf::CodecOptions m_options;
     QNetworkAccessManager *m_network = nullptr; // made on first use, in the caller's thread
+    std::shared_ptr<QNetworkCookieJar> m_cookies; // none: the manager's own jar
     ClientState m_state = ClientState::Unknown;
     QString m_clientId;
     QList<QueuedCall> m_waiting;
@@ -287,6 +327,11 @@ RemoteService::RemoteService(Channel channel, QString destination, QString sourc
 
 // Pending calls keep the session alive and still reach their callbacks.
 RemoteService::~RemoteService() = default;
+
+void RemoteService::setCookieStore(std::shared_ptr<QNetworkCookieJar> store)
+{
+    d->session->setCookieStore(std::move(store));
+}
 
 void RemoteService::setTimeoutMs(int ms)
 {

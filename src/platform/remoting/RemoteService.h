@@ -12,6 +12,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkCookieJar;
 
 namespace remoting {
 
@@ -59,6 +60,12 @@ public:
     const Channel &channel() const { return m_channel; }
     QString destination() const { return m_destination; }
     QString source() const { return m_source; }
+
+    // Where the service keeps the gateway's cookies. Services given the same
+    // store share them, so that cookies outlive a channel that is rebuilt
+    // (kept for the run); without one, a service keeps its own for its life.
+    // Takes effect for requests sent after the call.
+    void setCookieStore(std::shared_ptr<QNetworkCookieJar> store);
 
     // A call without an answer past this delay ends in a fault. 0: none.
     void setTimeoutMs(int ms);

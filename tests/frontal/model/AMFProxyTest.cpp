@@ -717,4 +717,17 @@ TEST_F(AMFProxyTest, ASecurePlatformTalksToTheGatewayOverHttpsOnly)
         GTEST_SKIP() << "no TLS backend: only the refusal of plain HTTP was checked";
 }
 
+TEST_F(AMFProxyTest, CookiesOfALoginAreKeptByTheChannelOfTheNextLogin)
+{
+    gateway->setCookie("ASP.NET_SessionId=login1; Path=/");
+    login();
+    gateway->setCookie({});
+    const qsizetype before = gateway->requests().size();
+    login();
+    ASSERT_GT(gateway->requests().size(), before);
+    for (qsizetype i = before; i < gateway->requests().size(); ++i)
+        EXPECT_EQ(gateway->requests()[i].cookie, "ASP.NET_SessionId=login1") << i;
+    EXPECT_GE(gateway->pings().size(), 2); // a new channel, which pinged again
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/TestGateway.h"
 
 #include <QCoreApplication>
+#include <QNetworkCookieJar>
 #include <QTcpServer>
 #include <QTest>
 
@@ -299,6 +300,34 @@ TEST_F(RemoteServiceTest, KeepsCookiesAndAppendsToTheGatewayUrl)
         EXPECT_EQ(gateway.requests()[i].target, "/Gateway.aspx?sid=7");
         EXPECT_EQ(gateway.requests()[i].cookie, "ASP.NET_SessionId=s1");
     }
+}
+
+TEST_F(RemoteServiceTest, CookiesOfAStoreOutliveTheServiceThatGotThem)
+{
+    const auto store = std::make_shared<QNetworkCookieJar>();
+    service->setCookieStore(store);
+    gateway.setCookie("ASP.NET_SessionId=s2; Path=/");
+    const auto a = call("a");
+    ASSERT_TRUE(waitDone({a}));
+    gateway.setCookie({});
+
+    // A channel built anew with the same store sends them from its first
+    // request on; one with a store of its own does not.
+    service = makeService(gateway.url());
+    service->setCookieStore(store);
+    const auto b = call("b");
+    ASSERT_TRUE(waitDone({b}));
+    service = makeService(gateway.url());
+    const auto c = call("c");
+    ASSERT_TRUE(waitDone({c}));
+
+    ASSERT_EQ(gateway.requests().size(), 6); // ping and call, three times
+    EXPECT_TRUE(gateway.requests()[0].cookie.isEmpty());
+    EXPECT_EQ(gateway.requests()[1].cookie, "ASP.NET_SessionId=s2");
+    EXPECT_EQ(gateway.requests()[2].cookie, "ASP.NET_SessionId=s2");
+    EXPECT_EQ(gateway.requests()[3].cookie, "ASP.NET_SessionId=s2");
+    EXPECT_TRUE(gateway.requests()[4].cookie.isEmpty());
+    EXPECT_TRUE(gateway.requests()[5].cookie.isEmpty());
 }
 
 TEST_F(RemoteServiceTest, CallsOfADroppedServiceStillReachTheirCallbacks)
