@@ -1,5 +1,6 @@
 #include "PopupLayer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -52,6 +53,29 @@ PopupLayer::PopupLayer(QWidget *window) : QObject(window), m_window(window)
     m_overlay = new ModalOverlay(window);
     m_overlay->setGeometry(window->rect());
     window->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &PopupLayer::keepFocusInFront);
+}
+
+// The overlay stops presses; this stops the keyboard (Tab, or a program
+// moving focus) from reaching what lies beneath a modal popup.
+void PopupLayer::keepFocusInFront(QWidget *old, QWidget *now)
+{
+    if (!now || now->window() != m_window)
+        return;
+    qsizetype frontModal = -1;
+    for (qsizetype i = 0; i < m_entries.size(); ++i)
+        if (m_entries.at(i).popup && m_entries.at(i).modal)
+            frontModal = i;
+    if (frontModal < 0)
+        return;
+    for (qsizetype i = frontModal; i < m_entries.size(); ++i) {
+        QWidget *p = m_entries.at(i).popup;
+        if (p && (p == now || p->isAncestorOf(now)))
+            return;
+    }
+    QWidget *modal = m_entries.at(frontModal).popup;
+    QWidget *back = old && modal->isAncestorOf(old) ? old : modal->focusWidget();
+    (back && modal->isAncestorOf(back) ? back : modal)->setFocus(Qt::PopupFocusReason);
 }
 
 PopupLayer *PopupLayer::of(QWidget *widget)

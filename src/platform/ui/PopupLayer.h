@@ -61,6 +61,7 @@ private:
     qsizetype indexOf(const QWidget *popup) const;
     void restack();
     void forget(QObject *object);
+    void keepFocusInFront(QWidget *old, QWidget *now);
 
     QWidget *m_window;
     QPointer<QWidget> m_overlay;

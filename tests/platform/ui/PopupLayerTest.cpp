@@ -1,5 +1,7 @@
 #include "platform/ui/PopupLayer.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,4 +144,43 @@ TEST_F(PopupLayerTest, DeleteOnCloseAndDeletedPopups)
     delete gone;
     EXPECT_TRUE(layer->popups().isEmpty());
     EXPECT_FALSE(layer->modalOverlay()->isVisible());
+}
+
+TEST_F(PopupLayerTest, KeyboardFocusStaysInFrontOfTheModalPopup)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(10, 700, 200, 40);
+    field->show();
+
+    QWidget *modal = popup({200, 100});
+    auto *answer = new QPushButton(QStringLiteral("OK"), modal);
+    layer->addPopup(modal, &window, true);
+    answer->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), answer);
+
+    // Neither a focus move nor Tab reaches what lies beneath.
+    field->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), answer);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(modal->isAncestorOf(QApplication::focusWidget())) << i;
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4711"));
+    EXPECT_TRUE(field->text().isEmpty());
+
+    // A popup in front of the modal one takes focus as usual.
+    QWidget *front = popup({100, 50});
+    auto *frontField = new QLineEdit(front);
+    layer->addPopup(front, &window, false);
+    frontField->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), frontField);
+
+    layer->removePopup(front);
+    layer->removePopup(modal);
+    field->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    delete front;
+    delete modal;
 }
