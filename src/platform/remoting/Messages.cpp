@@ -161,6 +161,13 @@ Fault faultOf(const amf::Value &errorMessage)
     fault.faultCode = text(member(errorMessage, QStringLiteral("faultCode")));
     fault.faultString = text(member(errorMessage, QStringLiteral("faultString")));
     fault.faultDetail = text(member(errorMessage, QStringLiteral("faultDetail")));
+    // Older gateways answer onStatus with an AMF 0 status object instead.
+    if (fault.faultCode.isEmpty())
+        fault.faultCode = text(member(errorMessage, QStringLiteral("code")));
+    if (fault.faultString.isEmpty())
+        fault.faultString = text(member(errorMessage, QStringLiteral("description")));
+    if (fault.faultDetail.isEmpty())
+        fault.faultDetail = text(member(errorMessage, QStringLiteral("details")));
     fault.extendedData = member(errorMessage, QStringLiteral("extendedData"));
     fault.rootCause = member(errorMessage, QStringLiteral("rootCause"));
     return fault;

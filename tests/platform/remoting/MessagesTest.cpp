@@ -80,6 +80,13 @@ TEST(MessagesOutcome, ReadsResultsAndFaultsAsGatewaysSendThem)
          false, "|seul||undefined|undefined"},
         {"error message under onResult", answer("/1/onResult", amf::Value(messages::errorMessage("ID", full))), "ID",
          false, "Server.Processing|Echec|at line 3|'extra'|'cause'"},
+        // The AMF 0 status object of older gateways: level, code, description, details.
+        {"AMF 0 status object",
+         answer("/1/onStatus", message(QString(), {{"level", amf::Value("error")},
+                                                    {"code", amf::Value("Server.Processing")},
+                                                    {"description", amf::Value("Echec")},
+                                                    {"details", amf::Value("at line 3")}})),
+         "ID", false, "Server.Processing|Echec|at line 3|undefined|undefined"},
         {"status that is not a message", answer("/1/onStatus", amf::Value("boom")), "ID", false,
          "Server.Error|Server error|boom|undefined|undefined"},
         {"nothing for this call", answer("/2/onResult", amf::Value(1)), "ID", false,
