@@ -2,6 +2,7 @@
 
 #include "Navigator.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -17,6 +18,40 @@ QList<QWidget *> alive(const QList<QPointer<QWidget>> &list)
             out.append(w);
     return out;
 }
+
+// The title line: a title wider than its room ends in an ellipsis rather
+// than in a letter cut in half.
+class TitleLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    void setFullText(const QString &text)
+    {
+        m_full = text;
+        refit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        refit();
+    }
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            refit();
+    }
+
+private:
+    void refit()
+    {
+        const int room = contentsRect().width();
+        QLabel::setText(room > 0 ? fontMetrics().elidedText(m_full, Qt::ElideRight, room) : m_full);
+    }
+    QString m_full;
+};
 
 } // namespace
 
@@ -40,7 +75,7 @@ View::View(QWidget *parent) : QWidget(parent)
     row->addLayout(m_titleBox, 1);
     row->addLayout(m_actionBox);
 
-    m_titleLabel = new QLabel(m_bar);
+    m_titleLabel = new TitleLabel(m_bar);
     m_titleLabel->setObjectName(QStringLiteral("actionBarTitle"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     m_titleLabel->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
@@ -75,7 +110,7 @@ void View::setTitle(const QString &title)
     if (title == m_title)
         return;
     m_title = title;
-    m_titleLabel->setText(title);
+    static_cast<TitleLabel *>(m_titleLabel)->setFullText(title);
     emit titleChanged(title);
 }
 

@@ -234,6 +234,29 @@ TEST_F(NavigatorTest, ActionBarShowsTheActiveViewsTitleAndContent)
     EXPECT_TRUE(hidden->isVisible());
 }
 
+TEST_F(NavigatorTest, ALongTitleEndsInAnEllipsisNotACutLetter)
+{
+    const QString longTitle = QStringLiteral("Ordres de transport en attente de validation par l'exploitant");
+    window.resize(320, 600);
+    window.show();
+    nav.pushView([&] {
+        auto *v = new View;
+        v->setTitle(longTitle);
+        v->setActionContent({new QToolButton, new QToolButton});
+        return v;
+    });
+    auto *title = nav.actionBar()->findChild<QLabel *>(QStringLiteral("actionBarTitle"));
+    ASSERT_NE(title, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(nav.activeView()->title(), longTitle);
+    EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
+
+    window.resize(1400, 600);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(title->text(), longTitle);
+}
+
 TEST_F(NavigatorTest, BackKeyPopsUnlessAListenerPreventsIt)
 {
     window.show();
