@@ -311,7 +311,7 @@ TEST_F(KitScreenshotTest, AllPictures)
                            size.height());
         p.drawImage(target, pic.image(size * 2));
         p.setPen(QColor(0x2D, 0x2A, 0x40));
-        p.drawText(QRect(box.left() + 2, box.top() + 90, cell - 4, 28), Qt::AlignHCenter | Qt::TextWordWrap, pic.id());
+        p.drawText(QRect(box.left() + 2, box.top() + 90, cell - 4, 28), Qt::AlignHCenter | Qt::TextWrapAnywhere, pic.id());
     }
     p.end();
     const QString path = outputDir() + QStringLiteral("/pictures.png");
