@@ -3,6 +3,8 @@
 #include "views/models/MenuModel.h"
 #include "views/renderers/MenuItemRenderer.h"
 
+#include <QScroller>
+
 MenuList::MenuList(QWidget *parent)
     : QListView(parent)
     , m_renderer(new MenuItemRenderer(this))
@@ -15,9 +17,16 @@ MenuList::MenuList(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(false);
+    // No scroll bars on a phone: the list follows the finger.
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const QVariant entry = index.data(MenuModel::EntryRole);
         if (entry.isValid())
             emit itemClick(entry.value<MenuEntry>(), index.row());
     });
+}
+
+MenuList::~MenuList()
+{
+    QScroller::ungrabGesture(viewport());
 }

@@ -13,6 +13,7 @@ class MenuList : public QListView
     Q_OBJECT
 public:
     explicit MenuList(QWidget *parent = nullptr);
+    ~MenuList() override;
 
     MenuItemRenderer *renderer() const { return m_renderer; }
 

@@ -5,6 +5,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QScroller>
 #include <QVariantAnimation>
 
 TileGrid::TileGrid(QWidget *parent)
@@ -31,6 +32,8 @@ TileGrid::TileGrid(QWidget *parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setItemDelegate(m_renderer);
+    // No scroll bars on a phone: the list follows the finger.
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
 
     m_scaleEffect->setStartValue(1.0);
     m_scaleEffect->setEndValue(0.95);
@@ -44,6 +47,11 @@ TileGrid::TileGrid(QWidget *parent)
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         emit tileClicked(index.data(CarouselModel::IdRole).toString());
     });
+}
+
+TileGrid::~TileGrid()
+{
+    QScroller::ungrabGesture(viewport());
 }
 
 void TileGrid::setColumnCount(int columns)

@@ -13,6 +13,7 @@ class TileGrid : public QListView
     Q_OBJECT
 public:
     explicit TileGrid(QWidget *parent = nullptr);
+    ~TileGrid() override;
 
     void setColumnCount(int columns);
     int columnCount() const { return m_columns; }

@@ -1,6 +1,7 @@
 #include "views/lists/TileGrid.h"
 #include "views/models/CarouselModel.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -33,4 +34,32 @@ TEST(TileGrid, CellsShareTheWidthAndTapsGiveTheId)
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(model.index(2)).center());
     ASSERT_EQ(clicked.size(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toString(), "groupeMenuItem4");
+}
+
+// Without scroll bars the tiles below the fold are reached by dragging.
+TEST(TileGrid, ADragScrollsTheTiles)
+{
+    CarouselModel model;
+    for (int i = 0; i < 12; ++i)
+        model.append(QStringLiteral("groupeMenuItem%1").arg(i), CarouselEntry{});
+    TileGrid grid;
+    grid.setModel(&model);
+    grid.resize(480, 400);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(grid.verticalScrollBar()->value(), 0);
+
+    QWidget *viewport = grid.viewport();
+    QPoint at(240, 350);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    // At a finger's pace: the scroller reads the drag from real time.
+    for (int i = 0; i < 15; ++i) {
+        QTest::qWait(15);
+        at.ry() -= 20;
+        QTest::mouseMove(viewport, at);
+    }
+    QTest::qWait(15);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.verticalScrollBar()->value() > 0; }, 3000));
 }
