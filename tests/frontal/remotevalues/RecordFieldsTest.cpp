@@ -70,7 +70,7 @@
 
 namespace {
 
-// Field kinds of Part 1.108's type table: t text, i 32-bit integer, r real,
+// Field kinds of the records' type table: t text, i 32-bit integer, r real,
 // b Boolean, c collection (typed or not), y byte array, o a nested record
 // (a variant's own member, or Plenor).
 struct Spec
