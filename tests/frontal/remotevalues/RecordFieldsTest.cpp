@@ -1,5 +1,5 @@
-// Every record of Parts 1.108 to 1.110, field by field, against the Parts'
-// tables: each field's wire name and type, and what the constructor leaves in
+// Every protocol record, field by field, against the record tables: each
+// field's wire name and type, and what the constructor leaves in
 // it, for both edition variants of every record (and Plenor). Also that each
 // edition's alias table registers exactly its own 27 variants and Plenor.
 #include "TrelmoMobiliteConstants.h"
