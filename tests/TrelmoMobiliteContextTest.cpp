@@ -14,6 +14,7 @@
 #include "views/PlaceholderView.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -284,6 +285,12 @@ TEST_F(ContextScreenTest, HasDisconnectedStopsAtTheDisconnection)
     EXPECT_EQ(boxTitles(), (QStringList{"Premier", "Fin de session"}));
     EXPECT_EQ(window->navigator()->length(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls("deconnexion").size() == 1; }));
+    // The boxes outlive the screen that the disconnection closed.
+    const QPointer<ui::View> closed(top);
+    QTest::qWaitFor([&] { return !closed; }, 2000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(boxTitles(), (QStringList{"Premier", "Fin de session"}));
 }
 
 TEST_F(ContextScreenTest, HasDisconnectedOverOtherCommandsShowsNothing)
