@@ -149,13 +149,20 @@ void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
 }
 
 void AMFProxy::sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,
-                           FaultHandler onFault)
+                           FaultHandler onFault, ReponseAnswer kind)
 {
     send(operation, std::move(arguments),
-         [callback, onFault, operation](const amf::Value &answer) {
+         [callback, onFault, operation, kind](const amf::Value &answer) {
              if (!callback)
                  return;
-             const auto reponse = RemoteObjectFactory::serveur_reponse(answer);
+             // A caller that waits for a record must hear of a missing one.
+             if (kind != ReponseAnswer::Retyped && answer.isNullish()) {
+                 onFault(emptyAnswer(operation));
+                 return;
+             }
+             const auto reponse = kind == ReponseAnswer::DecodedNullIsFault
+                                      ? answer.as<Serveur_Reponse>()
+                                      : RemoteObjectFactory::serveur_reponse(answer);
              if (!reponse) {
                  onFault(unexpectedAnswer(operation));
                  return;
@@ -177,47 +184,15 @@ void AMFProxy::acceptDisclaimer()
 
 void AMFProxy::getFiche(const std::shared_ptr<Client_Fiche_Config> &config, ReponseCallback callback)
 {
-    const FaultHandler onFault = faultfuncCallback;
-    const QString operation = QStringLiteral("ficheGetFiche");
-    send(operation, {amf::Value(config)},
-         [callback, onFault, operation](const amf::Value &answer) {
-             if (!callback)
-                 return;
-             if (answer.isNullish()) {
-                 onFault(emptyAnswer(operation));
-                 return;
-             }
-             const auto reponse = answer.as<Serveur_Reponse>();
-             if (!reponse) {
-                 onFault(unexpectedAnswer(operation));
-                 return;
-             }
-             callback(reponse);
-         },
-         onFault);
+    sendReponse(QStringLiteral("ficheGetFiche"), {amf::Value(config)}, callback, faultfuncCallback,
+                ReponseAnswer::DecodedNullIsFault);
 }
 
 void AMFProxy::fiche_Traitement(const QString &step, const std::shared_ptr<Client_Fiche_Config> &config,
                                 const std::shared_ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback)
 {
-    const FaultHandler onFault = faultfuncCallback;
-    const QString operation = QStringLiteral("ficheTraitement");
-    send(operation, {text(step), amf::Value(config), amf::Value(evenement)},
-         [callback, onFault, operation](const amf::Value &answer) {
-             if (!callback)
-                 return;
-             if (answer.isNullish()) {
-                 onFault(emptyAnswer(operation));
-                 return;
-             }
-             const auto reponse = answer.as<Serveur_Reponse>();
-             if (!reponse) {
-                 onFault(unexpectedAnswer(operation));
-                 return;
-             }
-             callback(reponse);
-         },
-         onFault);
+    sendReponse(QStringLiteral("ficheTraitement"), {text(step), amf::Value(config), amf::Value(evenement)},
+                callback, faultfuncCallback, ReponseAnswer::DecodedNullIsFault);
 }
 
 void AMFProxy::fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &evenement, EventCallback callback)
@@ -266,25 +241,13 @@ void AMFProxy::suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config
 void AMFProxy::suivi_Traitement(const std::shared_ptr<Client_Suivi_Traitement> &traitement,
                                 TraitementCallback callback, bool handBack)
 {
-    const FaultHandler onFault = faultfuncCallback;
-    const auto kept = handBack ? traitement : nullptr;
-    const QString operation = QStringLiteral("suiviTraitement");
-    send(operation, {amf::Value(traitement)},
-         [callback, onFault, operation, kept](const amf::Value &answer) {
-             if (!callback)
-                 return;
-             if (answer.isNullish()) {
-                 onFault(emptyAnswer(operation));
-                 return;
-             }
-             const auto reponse = RemoteObjectFactory::serveur_reponse(answer);
-             if (!reponse) {
-                 onFault(unexpectedAnswer(operation));
-                 return;
-             }
-             callback(reponse, kept);
-         },
-         onFault);
+    ReponseCallback deliver;
+    if (callback) {
+        const auto kept = handBack ? traitement : nullptr;
+        deliver = [callback, kept](const std::shared_ptr<Serveur_Reponse> &reponse) { callback(reponse, kept); };
+    }
+    sendReponse(QStringLiteral("suiviTraitement"), {amf::Value(traitement)}, deliver, faultfuncCallback,
+                ReponseAnswer::RetypedNullIsFault);
 }
 
 void AMFProxy::selectionMultiple(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config, bool flag,

@@ -109,8 +109,14 @@ private:
 
     void send(const QString &operation, QList<amf::Value> arguments,
               remoting::RemoteService::ResultHandler onResult, FaultHandler onFault);
+    // How an operation answering a Serveur_Reponse takes its answer.
+    enum class ReponseAnswer {
+        Retyped, // through the factory: null becomes an empty record
+        RetypedNullIsFault, // through the factory; a null answer is a fault
+        DecodedNullIsFault, // any Serveur_Reponse as decoded; a null answer is a fault
+    };
     void sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,
-                     FaultHandler onFault);
+                     FaultHandler onFault, ReponseAnswer kind = ReponseAnswer::Retyped);
 
     Platform m_platform;
     int m_timeoutMs;
