@@ -43,50 +43,47 @@ KeychainCredentialStore::KeychainCredentialStore(const QString &service, QObject
 
 KeychainCredentialStore::~KeychainCredentialStore() = default;
 
+void KeychainCredentialStore::run(QKeychain::Job *job, const QString &key,
+                                  std::function<void(Result, QKeychain::Job &)> finished)
+{
+    prepare(*job, key);
+    QPointer<KeychainCredentialStore> self(this);
+    connect(job, &QKeychain::Job::finished, this,
+            [self, finished = std::move(finished)](QKeychain::Job *ended) {
+                const Result result = resultOf(*ended);
+                if (self)
+                    self->noteResult(result);
+                finished(result, *ended);
+            });
+    job->start();
+}
+
 void KeychainCredentialStore::write(const QString &key, const QString &secret, Done done)
 {
     auto *job = new QKeychain::WritePasswordJob(m_service);
-    prepare(*job, key);
     job->setTextData(secret);
-    QPointer<KeychainCredentialStore> self(this);
-    connect(job, &QKeychain::Job::finished, this, [self, done = std::move(done)](QKeychain::Job *finished) {
-        const Result result = resultOf(*finished);
-        if (self)
-            self->noteResult(result);
+    run(job, key, [done = std::move(done)](Result result, QKeychain::Job &) {
         if (done)
             done(result);
     });
-    job->start();
 }
 
 void KeychainCredentialStore::read(const QString &key, ReadDone done)
 {
-    auto *job = new QKeychain::ReadPasswordJob(m_service);
-    prepare(*job, key);
-    QPointer<KeychainCredentialStore> self(this);
-    connect(job, &QKeychain::Job::finished, this, [self, job, done = std::move(done)](QKeychain::Job *) {
-        const Result result = resultOf(*job);
-        if (self)
-            self->noteResult(result);
-        if (done)
-            done(result, result == Result::Ok ? job->textData() : QString());
-    });
-    job->start();
+    run(new QKeychain::ReadPasswordJob(m_service), key,
+        [done = std::move(done)](Result result, QKeychain::Job &job) {
+            if (done)
+                done(result, result == Result::Ok ? static_cast<QKeychain::ReadPasswordJob &>(job).textData()
+                                                  : QString());
+        });
 }
 
 void KeychainCredentialStore::remove(const QString &key, Done done)
 {
-    auto *job = new QKeychain::DeletePasswordJob(m_service);
-    prepare(*job, key);
-    QPointer<KeychainCredentialStore> self(this);
-    connect(job, &QKeychain::Job::finished, this, [self, done = std::move(done)](QKeychain::Job *finished) {
-        const Result result = resultOf(*finished);
-        if (self)
-            self->noteResult(result);
+    run(new QKeychain::DeletePasswordJob(m_service), key, [done = std::move(done)](Result result, QKeychain::Job &) {
         if (done)
             done(result);
     });
-    job->start();
 }
 
 } // namespace credentials

@@ -2,6 +2,12 @@
 
 #include "CredentialStore.h"
 
+#include <functional>
+
+namespace QKeychain {
+class Job;
+}
+
 namespace credentials {
 
 // The platform keychain through qtkeychain, with its plain-file fallback off:
@@ -22,6 +28,10 @@ public:
     QString service() const { return m_service; }
 
 private:
+    // Starts a prepared job; `finished` gets its result once it ends.
+    void run(QKeychain::Job *job, const QString &key,
+             std::function<void(Result, QKeychain::Job &)> finished);
+
     QString m_service;
 };
 
