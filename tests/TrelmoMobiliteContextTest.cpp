@@ -276,6 +276,8 @@ protected:
 TEST_F(ContextScreenTest, HasDisconnectedStopsAtTheDisconnection)
 {
     ui::View *top = window->navigator()->activeView();
+    // Watched from the start: the screen may be gone by the first wait below.
+    const QPointer<ui::View> closed(top);
     const bool ended = ctx->hasDisconnected(
         amf::makeList({command("message", "Premier", "un"), command("fenetre"),
                        command("deconnect", "Fin de session", "Vous avez été déconnecté."),
@@ -286,10 +288,7 @@ TEST_F(ContextScreenTest, HasDisconnectedStopsAtTheDisconnection)
     EXPECT_EQ(window->navigator()->length(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls("deconnexion").size() == 1; }));
     // The boxes outlive the screen that the disconnection closed.
-    const QPointer<ui::View> closed(top);
-    QTest::qWaitFor([&] { return !closed; }, 2000);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(closed);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closed; }, 2000));
     EXPECT_EQ(boxTitles(), (QStringList{"Premier", "Fin de session"}));
 }
 
