@@ -65,7 +65,7 @@ TEST(TrelmoMobilite, SuccessiveResizesScaleThePopupByTheWholeChange)
 
     auto resizeTo = [&](int height) {
         window.resize(480, height);
-        QTest::qWaitFor([&] { return window.height() == height; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.height() == height; }));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     };
@@ -83,7 +83,7 @@ TEST(TrelmoMobilite, SuccessiveResizesScaleThePopupByTheWholeChange)
     // Two resizes before the next frame: both deferred calls give the same.
     window.resize(480, 1200);
     window.resize(480, 1600);
-    QTest::qWaitFor([&] { return window.height() == 1600; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.height() == 1600; }));
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(popup.height(), 200);
