@@ -414,10 +414,13 @@ TEST_F(ContextTest, EmptyDeviceStoresLeaveTheDefaults)
     EXPECT_EQ(ctx->suiviModele.value("p"), "M");
 
     ctx->FlashageConfig->DelayBeforeSending = 20; // as a server set it
+    // The service is the session's for the whole run: an earlier test may
+    // have set its period, which an empty store must leave as it is.
+    const int period = ctx->gpsManager->periodInterval();
     ctx->loadSOContext();
     EXPECT_FALSE(ctx->gpsManager->isActiveGeoloc);
     EXPECT_FALSE(ctx->gpsManager->isActivePeriodic);
-    EXPECT_EQ(ctx->gpsManager->periodInterval(), 15);
+    EXPECT_EQ(ctx->gpsManager->periodInterval(), period);
     EXPECT_EQ(ctx->FlashageConfig->DelayBeforeSending, 20);
 }
 
