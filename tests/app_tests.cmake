@@ -3,7 +3,6 @@ trelmo_add_test(app_model_tests
     SOURCES
         TrelmoMobiliteContextMenuTest.cpp
         model/FlashageConfigurationTest.cpp
-        TrelmoMobiliteContextTestMain.cpp
     LIBS trelmo_session_model Qt6::Widgets)
 
 if(TARGET trelmo_app)
@@ -11,24 +10,20 @@ if(TARGET trelmo_app)
         SOURCES
             TrelmoMobiliteContextTest.cpp
             TrelmoMobiliteTest.cpp
-            TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app test_gateway)
 
     trelmo_add_test(app_login_tests
         SOURCES
             views/LoginViewTest.cpp
-            TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app test_gateway)
 
     trelmo_add_test(devserver_road_tests
         SOURCES
             devserver/DevServerTest.cpp
-            TrelmoMobiliteContextTestMain.cpp
         LIBS trelmo_app trelmo_devserver_company)
 endif()
 
 trelmo_add_test(devserver_tests
     SOURCES
         devserver/SampleCompanyTest.cpp
-        TrelmoMobiliteContextTestMain.cpp
     LIBS trelmo_devserver_company trelmo_session_model trelmo_device Qt6::Widgets)

@@ -1,6 +1,5 @@
 trelmo_add_test(device_tests
     SOURCES
-        platform/store/QtTestMain.cpp
         frontal/MobileSharedObjectTest.cpp
         frontal/BufferBaseTest.cpp
         services/utilities/XMLToolsTest.cpp

@@ -1,6 +1,5 @@
 trelmo_add_test(kit_tests
     SOURCES
-        platform/ui/GuiTestMain.cpp
         TrelmoLoadingTest.cpp
         components/MessageBoxTest.cpp
         frontal/TrelmoTextInputTest.cpp
@@ -23,6 +22,5 @@ trelmo_add_test(kit_tests
 # set for the whole executable, so it runs on its own.
 trelmo_add_test(kit_screenshot_tests
     SOURCES
-        platform/ui/GuiTestMain.cpp
         views/components/KitScreenshotTest.cpp
     LIBS trelmo_kit)

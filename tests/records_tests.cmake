@@ -1,6 +1,5 @@
 trelmo_add_test(frontal_records_test
     SOURCES
-        frontal/TestMain.cpp
         frontal/PlatformTest.cpp
         frontal/RemoteClassRegistryTest.cpp
         frontal/RemoteObjectFactoryTest.cpp
@@ -11,7 +10,6 @@ trelmo_add_test(frontal_records_test
 if(TARGET test_gateway)
     trelmo_add_test(frontal_model_test
         SOURCES
-            frontal/TestMain.cpp
             frontal/model/AMFProxyTest.cpp
         LIBS trelmo_records test_gateway)
 endif()

@@ -1,7 +1,6 @@
 # Tests of the home, menu, about and configuration screens, their lists and
 # the home tile service.
 set(_screens_test_sources
-    views/ScreensTestMain.cpp
     frontal/CarouselServiceTest.cpp
     views/models/CarouselModelTest.cpp
     views/models/MenuModelTest.cpp

@@ -5,5 +5,5 @@ trelmo_add_test(amf_codec_test
         platform/amf/BadInputTest.cpp
         platform/amf/FuzzCorpusTest.cpp
         ${PROJECT_SOURCE_DIR}/fuzz/AmfFuzzEntry.cpp
-    LIBS platform_amf GTest::gtest_main)
+    LIBS platform_amf)
 target_compile_definitions(amf_codec_test PRIVATE AMF_FUZZ_CORPUS="${PROJECT_SOURCE_DIR}/fuzz/corpus/amf3")

@@ -1,6 +1,5 @@
 trelmo_add_test(platform_remoting_test
     SOURCES
-        platform/remoting/RemotingTestMain.cpp
         platform/remoting/AmfPacketTest.cpp
         platform/remoting/MessagesTest.cpp
         platform/remoting/RemoteServiceTest.cpp

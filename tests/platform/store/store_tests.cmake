@@ -1,6 +1,5 @@
 trelmo_add_test(store_tests
     SOURCES
-        platform/store/QtTestMain.cpp
         platform/store/LocalStoresTest.cpp
         platform/store/CredentialStoreTest.cpp
     LIBS platform_store platform_credentials Qt6::Core)

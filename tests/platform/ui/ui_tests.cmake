@@ -1,6 +1,5 @@
 trelmo_add_test(platform_ui_tests
     SOURCES
-        platform/ui/GuiTestMain.cpp
         platform/ui/NavigatorTest.cpp
         platform/ui/PictureTest.cpp
         platform/ui/PopupLayerTest.cpp

@@ -1,6 +1,7 @@
-// GoogleTest entry point for the application's tests: screens need a
-// QApplication (offscreen in CI), and every run keeps its device stores in a
-// folder of its own, so parallel test programs never share one.
+// The one GoogleTest entry point of every test program: screens need a
+// QApplication (offscreen in CI), networking an event loop, and every run
+// keeps its device stores and settings in folders of its own, so parallel
+// test programs never share one and none writes the user's real data.
 #include <QApplication>
 #include <QTemporaryDir>
 
