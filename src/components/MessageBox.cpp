@@ -1,12 +1,10 @@
 #include "MessageBox.h"
 
-#include "services/utilities/RessourcesCSS.h"
-#include "services/utilities/Ressources.h"
-
 #include "platform/ui/PopupLayer.h"
+#include "services/utilities/Ressources.h"
+#include "services/utilities/RessourcesCSS.h"
 
 #include <QApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -36,11 +34,7 @@ MessageBox::MessageBox(QWidget *parent) : QWidget(parent)
     setFixedWidth(WIDTH);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(28);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    setGraphicsEffect(shadow);
+    ui::applyPopupShadow(this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(22, 20, 22, 18);

@@ -1,12 +1,12 @@
 #include "WaitDialog.h"
 
+#include "platform/ui/PopupLayer.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/TrelmoLoading.h"
 #include "services/utilities/ZunoPopupManager.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -39,11 +39,7 @@ WaitDialog::WaitDialog(QWidget *parent) : QWidget(parent)
     m_card = new Card(this);
     m_card->setObjectName(QStringLiteral("waitCard"));
     m_card->setFixedSize(120, 120);
-    auto *shadow = new QGraphicsDropShadowEffect(m_card);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    shadow->setColor(QColor(0, 0, 0, 80));
-    m_card->setGraphicsEffect(shadow);
+    ui::applyPopupShadow(m_card);
     auto *inside = new QVBoxLayout(m_card);
     inside->setContentsMargins(20, 20, 20, 20);
     m_animation = new services::utilities::TrelmoLoading(m_card);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
 namespace ui {
@@ -230,6 +231,15 @@ bool PopupLayer::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window && event->type() == QEvent::Resize && m_overlay)
         m_overlay->setGeometry(m_window->rect());
     return QObject::eventFilter(watched, event);
+}
+
+void applyPopupShadow(QWidget *card)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(card);
+    shadow->setBlurRadius(28);
+    shadow->setOffset(0, 6);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    card->setGraphicsEffect(shadow);
 }
 
 } // namespace ui

@@ -68,4 +68,7 @@ private:
     QList<Entry> m_entries;
 };
 
+// Gives a popup's card the soft shadow that lifts every popup off the screen.
+void applyPopupShadow(QWidget *card);
+
 } // namespace ui

@@ -2,13 +2,13 @@
 
 #include "TraitementListModel.h"
 
+#include "platform/ui/PopupLayer.h"
 #include "platform/ui/ScreenDensity.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/ZunoPopupManager.h"
 #include "views/renderers/TraitementListItemRenderer.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -25,11 +25,7 @@ TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(WIDTH);
 
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(28);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(0, 0, 0, 90));
-    setGraphicsEffect(shadow);
+    ui::applyPopupShadow(this);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 10);
