@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frontal/remotevalues/RemoteValue.h"
+#include "frontal/remotevalues/Serveur_Connexion_Result.h"
+
+#include <memory>
+
+// What both edition variants of Serveur_Connexion_Result add to it: their own `utilisateur` and
+// `menu`, each typed with its own family's variant.
+template<class Self, class UserVariant, class Serveur_Menu_ResultVariant>
+class Serveur_Connexion_ResultOf : public amf::RecordOf<Self, Serveur_Connexion_Result>
+{
+public:
+    std::shared_ptr<UserVariant> utilisateur;
+    std::shared_ptr<Serveur_Menu_ResultVariant> menu;
+
+    std::shared_ptr<User> Utilisateur() const override { return utilisateur; }
+    void setUtilisateur(const std::shared_ptr<User> &value) override
+    {
+        remotevalues::setNested(utilisateur, value);
+    }
+    std::shared_ptr<Serveur_Menu_Result> Menu() const override { return menu; }
+    void setMenu(const std::shared_ptr<Serveur_Menu_Result> &value) override
+    {
+        remotevalues::setNested(menu, value);
+    }
+
+    static const amf::FieldTable &table()
+    {
+        static const amf::FieldTable fields(Serveur_Connexion_Result::table(), {
+            amf::field("utilisateur", &Serveur_Connexion_ResultOf::utilisateur),
+            amf::field("menu", &Serveur_Connexion_ResultOf::menu),
+        });
+        return fields;
+    }
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frontal/remotevalues/RemoteValue.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+
+#include <memory>
+
+// What both edition variants of Serveur_Reponse add to it: their own `ficheContent` and
+// `suiviContent`, each typed with its own family's variant.
+template<class Self, class Serveur_Fiche_ContentVariant, class Serveur_Suivi_ContentVariant>
+class Serveur_ReponseOf : public amf::RecordOf<Self, Serveur_Reponse>
+{
+public:
+    std::shared_ptr<Serveur_Fiche_ContentVariant> ficheContent;
+    std::shared_ptr<Serveur_Suivi_ContentVariant> suiviContent;
+
+    std::shared_ptr<Serveur_Fiche_Content> FicheContent() const override { return ficheContent; }
+    void setFicheContent(const std::shared_ptr<Serveur_Fiche_Content> &value) override
+    {
+        remotevalues::setNested(ficheContent, value);
+    }
+    std::shared_ptr<Serveur_Suivi_Content> SuiviContent() const override { return suiviContent; }
+    void setSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &value) override
+    {
+        remotevalues::setNested(suiviContent, value);
+    }
+
+    static const amf::FieldTable &table()
+    {
+        static const amf::FieldTable fields(Serveur_Reponse::table(), {
+            amf::field("ficheContent", &Serveur_ReponseOf::ficheContent),
+            amf::field("suiviContent", &Serveur_ReponseOf::suiviContent),
+        });
+        return fields;
+    }
+};
