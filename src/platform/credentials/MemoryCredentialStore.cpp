@@ -13,6 +13,19 @@ MemoryCredentialStore::~MemoryCredentialStore() = default;
 
 // Answers are queued, like the keychain's, so callers meet the same order of
 // events with either store.
+// Answers come later, as a real keychain's do.
+void MemoryCredentialStore::answer(Result result, const QString &secret, ReadDone done)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, result, secret, done = std::move(done)] {
+            noteResult(result);
+            if (done)
+                done(result, secret);
+        },
+        Qt::QueuedConnection);
+}
+
 void MemoryCredentialStore::write(const QString &key, const QString &secret, Done done)
 {
     Result result = Result::Unavailable;
@@ -20,14 +33,7 @@ void MemoryCredentialStore::write(const QString &key, const QString &secret, Don
         m_secrets.insert(key, secret);
         result = Result::Ok;
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, result, done = std::move(done)] {
-            noteResult(result);
-            if (done)
-                done(result);
-        },
-        Qt::QueuedConnection);
+    answer(result, QString(), withoutSecret(std::move(done)));
 }
 
 void MemoryCredentialStore::read(const QString &key, ReadDone done)
@@ -40,14 +46,7 @@ void MemoryCredentialStore::read(const QString &key, ReadDone done)
         if (it != m_secrets.cend())
             secret = *it;
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, result, secret, done = std::move(done)] {
-            noteResult(result);
-            if (done)
-                done(result, secret);
-        },
-        Qt::QueuedConnection);
+    answer(result, secret, std::move(done));
 }
 
 void MemoryCredentialStore::remove(const QString &key, Done done)
@@ -55,14 +54,14 @@ void MemoryCredentialStore::remove(const QString &key, Done done)
     Result result = Result::Unavailable;
     if (m_serviceAvailable)
         result = m_secrets.remove(key) ? Result::Ok : Result::NotFound;
-    QMetaObject::invokeMethod(
-        this,
-        [this, result, done = std::move(done)] {
-            noteResult(result);
-            if (done)
-                done(result);
-        },
-        Qt::QueuedConnection);
+    answer(result, QString(), withoutSecret(std::move(done)));
+}
+
+MemoryCredentialStore::ReadDone MemoryCredentialStore::withoutSecret(Done done)
+{
+    if (!done)
+        return {};
+    return [done = std::move(done)](Result result, const QString &) { done(result); };
 }
 
 } // namespace credentials

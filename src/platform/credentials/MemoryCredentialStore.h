@@ -27,6 +27,9 @@ public:
     QString secret(const QString &key) const { return m_secrets.value(key); }
 
 private:
+    void answer(Result result, const QString &secret, ReadDone done);
+    static ReadDone withoutSecret(Done done);
+
     bool m_serviceAvailable = true;
     QHash<QString, QString> m_secrets;
 };
