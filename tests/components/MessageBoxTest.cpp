@@ -11,15 +11,6 @@
 
 namespace {
 
-TraitementEntry openEntry()
-{
-    TraitementEntry e;
-    e.label = QStringLiteral("Ouvrir");
-    e.icon = Ressources::icon_open;
-    e.type = QStringLiteral("open");
-    return e;
-}
-
 class MessageBoxTest : public ScreenFixture
 {
 protected:

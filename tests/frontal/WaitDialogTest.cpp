@@ -7,15 +7,6 @@
 
 namespace {
 
-TraitementEntry openEntry()
-{
-    TraitementEntry e;
-    e.label = QStringLiteral("Ouvrir");
-    e.icon = Ressources::icon_open;
-    e.type = QStringLiteral("open");
-    return e;
-}
-
 class WaitDialogTest : public ScreenFixture
 {
 protected:

@@ -4,7 +4,9 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/View.h"
+#include "services/utilities/Ressources.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "views/components/TraitementEntry.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -38,6 +40,16 @@ protected:
     {
         ZunoPopupManager::removePopup();
         flushDeletes();
+    }
+
+    // An action popup entry, for tests that put a popup in the slot.
+    static TraitementEntry openEntry()
+    {
+        TraitementEntry e;
+        e.label = QStringLiteral("Ouvrir");
+        e.icon = Ressources::icon_open;
+        e.type = QStringLiteral("open");
+        return e;
     }
 
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
