@@ -3,9 +3,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace artwork {
 
@@ -33,6 +35,15 @@ void stroke(QPainter &p, const QColor &c, qreal w)
 {
     p.setPen(line(c, w));
     p.setBrush(Qt::NoBrush);
+}
+
+// A closed outline through the given corners.
+QPainterPath closedPath(std::initializer_list<QPointF> corners)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QList<QPointF>(corners)));
+    path.closeSubpath();
+    return path;
 }
 
 void fill(QPainter &p, const QColor &c)
@@ -121,12 +132,7 @@ void gTrash(QPainter &p, const QColor &c)
     fill(p, c);
     p.drawRoundedRect(QRectF(26, 26, 48, 8), 3, 3);
     p.drawRoundedRect(QRectF(42, 19, 16, 9), 3, 3);
-    QPainterPath body;
-    body.moveTo(31, 38);
-    body.lineTo(69, 38);
-    body.lineTo(65, 80);
-    body.lineTo(35, 80);
-    body.closeSubpath();
+    QPainterPath body = closedPath({{31, 38}, {69, 38}, {65, 80}, {35, 80}});
     p.drawPath(body);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     stroke(p, Qt::black, 4);
@@ -138,35 +144,16 @@ void gTrash(QPainter &p, const QColor &c)
 void gFolderOpen(QPainter &p, const QColor &c)
 {
     fill(p, c);
-    QPainterPath back;
-    back.moveTo(20, 30);
-    back.lineTo(40, 30);
-    back.lineTo(46, 36);
-    back.lineTo(76, 36);
-    back.lineTo(76, 46);
-    back.lineTo(20, 46);
-    back.closeSubpath();
+    QPainterPath back = closedPath({{20, 30}, {40, 30}, {46, 36}, {76, 36}, {76, 46}, {20, 46}});
     p.drawPath(back);
-    QPainterPath front;
-    front.moveTo(26, 48);
-    front.lineTo(84, 48);
-    front.lineTo(74, 76);
-    front.lineTo(16, 76);
-    front.closeSubpath();
+    QPainterPath front = closedPath({{26, 48}, {84, 48}, {74, 76}, {16, 76}});
     p.drawPath(front);
 }
 
 void gFolder(QPainter &p, const QColor &c)
 {
     fill(p, c);
-    QPainterPath path;
-    path.moveTo(18, 28);
-    path.lineTo(40, 28);
-    path.lineTo(47, 35);
-    path.lineTo(82, 35);
-    path.lineTo(82, 76);
-    path.lineTo(18, 76);
-    path.closeSubpath();
+    QPainterPath path = closedPath({{18, 28}, {40, 28}, {47, 35}, {82, 35}, {82, 76}, {18, 76}});
     p.drawPath(path);
 }
 
@@ -369,13 +356,7 @@ void gPin(QPainter &p, const QColor &c)
 void gDocument(QPainter &p, const QColor &c)
 {
     fill(p, c);
-    QPainterPath doc;
-    doc.moveTo(26, 16);
-    doc.lineTo(60, 16);
-    doc.lineTo(76, 32);
-    doc.lineTo(76, 84);
-    doc.lineTo(26, 84);
-    doc.closeSubpath();
+    QPainterPath doc = closedPath({{26, 16}, {60, 16}, {76, 32}, {76, 84}, {26, 84}});
     p.drawPath(doc);
 }
 
@@ -417,14 +398,7 @@ void gClipboard(QPainter &p, const QColor &c)
 void gFunnel(QPainter &p, const QColor &c)
 {
     fill(p, c);
-    QPainterPath path;
-    path.moveTo(18, 22);
-    path.lineTo(82, 22);
-    path.lineTo(57, 52);
-    path.lineTo(57, 78);
-    path.lineTo(43, 70);
-    path.lineTo(43, 52);
-    path.closeSubpath();
+    QPainterPath path = closedPath({{18, 22}, {82, 22}, {57, 52}, {57, 78}, {43, 70}, {43, 52}});
     p.drawPath(path);
 }
 
@@ -473,13 +447,7 @@ void gTruck(QPainter &p, const QColor &c)
 {
     fill(p, c);
     p.drawRoundedRect(QRectF(10, 28, 50, 38), 3, 3);
-    QPainterPath cab;
-    cab.moveTo(63, 38);
-    cab.lineTo(78, 38);
-    cab.lineTo(90, 52);
-    cab.lineTo(90, 66);
-    cab.lineTo(63, 66);
-    cab.closeSubpath();
+    QPainterPath cab = closedPath({{63, 38}, {78, 38}, {90, 52}, {90, 66}, {63, 66}});
     p.drawPath(cab);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     p.drawPolygon(QPolygonF({QPointF(68, 43), QPointF(76, 43), QPointF(83, 52), QPointF(68, 52)}));
@@ -655,13 +623,7 @@ void gCalendar(QPainter &p, const QColor &c)
 void gDisk(QPainter &p, const QColor &c)
 {
     fill(p, c);
-    QPainterPath disk;
-    disk.moveTo(18, 18);
-    disk.lineTo(70, 18);
-    disk.lineTo(82, 30);
-    disk.lineTo(82, 82);
-    disk.lineTo(18, 82);
-    disk.closeSubpath();
+    QPainterPath disk = closedPath({{18, 18}, {70, 18}, {82, 30}, {82, 82}, {18, 82}});
     QPainterPath cut;
     cut.addRect(QRectF(30, 18, 32, 20));
     cut.addRoundedRect(QRectF(28, 52, 44, 30), 3, 3);
