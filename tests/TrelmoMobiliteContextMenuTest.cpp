@@ -1,5 +1,6 @@
 #include "frontal/MenuEntry.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -72,17 +73,62 @@ TEST(MenuWalk, OrphansAndDetachedCyclesAreNeverWritten)
     EXPECT_EQ(titlesAndDepths(menu), expected);
 }
 
-TEST(MenuWalk, CycleReachableFromTheTopEndsAndWritesTheLoopingItemOnce)
+TEST(MenuWalk, CyclesReachableFromTheTopWriteEachItemOnce)
 {
-    // Item 0 is its own parent; items 1 and 2 share an id, so 2 is its own
-    // ancestor through 1.
+    // "self" is its own parent under the top level; "two" shares its id with
+    // its parent "one", so it is its own ancestor; "back" points again at the
+    // id of an ancestor.
     const QList<MenuEntry> menu = MenuEntry::buildMenu({
         item(0, 0, "self"),
         item(1, 0, "one"),
         item(1, 1, "two"),
+        item(7, 0, "seven"),
+        item(8, 7, "eight"),
+        item(7, 8, "back"),
     });
-    const QList<QPair<QString, int>> expected{{"self", 0}, {"one", 1}, {"two", 2}, {"one", 0}, {"two", 1}};
+    const QList<QPair<QString, int>> expected{{"self", 0},  {"one", 0},   {"two", 1},
+                                              {"seven", 0}, {"eight", 1}, {"back", 2}};
     EXPECT_EQ(titlesAndDepths(menu), expected);
+}
+
+TEST(MenuWalk, RepeatedIdsGiveEachItemOnce)
+{
+    // Forty items over four ids, each id's items under the previous id: a
+    // walk that followed every item of an id from every item of its parent id
+    // would visit an exponential number of paths.
+    QList<MenuEntry::Item> items;
+    for (int i = 0; i < 40; ++i) {
+        const int id = i % 4 + 1;
+        items.append(item(id, id - 1, QStringLiteral("t%1").arg(i)));
+    }
+    items.append(item(2, 2, "self-parented"));
+    const QList<MenuEntry> menu = MenuEntry::buildMenu(items);
+    ASSERT_EQ(menu.size(), 41);
+    QSet<QString> titles;
+    for (const MenuEntry &e : menu)
+        titles.insert(e.mentitre);
+    EXPECT_EQ(titles.size(), 41);
+    // The first item of an id takes every child of that id; the later items
+    // of the id come after, without children.
+    const QList<QPair<QString, int>> head{{"t0", 0}, {"t1", 1}, {"t2", 2}, {"t3", 3}, {"t7", 3}};
+    EXPECT_EQ(titlesAndDepths(menu.mid(0, 5)), head);
+    EXPECT_EQ(titlesAndDepths(menu.mid(40)), (QList<QPair<QString, int>>{{"t36", 0}}));
+}
+
+TEST(MenuWalk, ADeepChainIsWalkedWithoutRecursion)
+{
+    constexpr int kLength = 60000;
+    QList<MenuEntry::Item> items;
+    items.reserve(kLength);
+    // Listed deepest first, so that each item's parent comes after it.
+    for (int id = kLength; id >= 1; --id)
+        items.append(item(id, id - 1, QStringLiteral("c%1").arg(id)));
+    const QList<MenuEntry> menu = MenuEntry::buildMenu(items);
+    ASSERT_EQ(menu.size(), kLength);
+    for (int i = 0; i < kLength; ++i) {
+        ASSERT_EQ(menu.at(i).niv, i);
+        ASSERT_EQ(menu.at(i).id, QStringLiteral("menuGeneral%1").arg(i + 1));
+    }
 }
 
 TEST(MenuWalk, AbsentKindAndProgramReadNull)

@@ -128,6 +128,26 @@ TEST_F(ContextTest, TheMenuFixtureGivesOneTwoAndFour)
     EXPECT_EQ(ctx->menuCollection[2].niv, 1);
 }
 
+TEST_F(ContextTest, OddServerMenusGiveAFiniteMenu)
+{
+    // Ids that repeat and loop back: every item once.
+    QList<amf::Value> repeated;
+    for (int i = 0; i < 40; ++i)
+        repeated.append(menuItem(i % 3 + 1, i % 3, QStringLiteral("r%1").arg(i)));
+    repeated.append(menuItem(1, 3, "loop"));
+    ctx->onConnect(answer(repeated));
+    EXPECT_EQ(ctx->menuCollection.size(), 41);
+
+    // A chain as deep as the server may send.
+    QList<amf::Value> chain;
+    for (int id = 60000; id >= 1; --id)
+        chain.append(menuItem(id, id - 1, QStringLiteral("c%1").arg(id)));
+    ctx->onConnect(answer(chain));
+    ASSERT_EQ(ctx->menuCollection.size(), 60000);
+    EXPECT_EQ(ctx->menuCollection.first().id, "menuGeneral1");
+    EXPECT_EQ(ctx->menuCollection.last().niv, 59999);
+}
+
 TEST_F(ContextTest, BadProfileStringsLeaveTablesEmptyAndTheLoginGoesOn)
 {
     auto a = answer();

@@ -78,6 +78,8 @@ std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByt
 void CarouselService::request(const QUrl &address)
 {
     QNetworkRequest request(address);
+    if (m_timeoutMs > 0)
+        request.setTransferTimeout(m_timeoutMs);
     ++m_pending;
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });

@@ -46,11 +46,15 @@ public:
 
     // Sends a GET; its outcome comes back as received() or failed(), once.
     void request(const QUrl &address);
+    // A request without an answer past this delay fails. 0: none (the
+    // default). Applies to the next requests.
+    void setTimeoutMs(int ms) { m_timeoutMs = ms > 0 ? ms : 0; }
+    int timeoutMs() const { return m_timeoutMs; }
     int pendingCount() const { return m_pending; }
 
 signals:
     void received(const QList<CarouselService::Element> &elements);
-    // No network, an HTTP error or an answer that is not XML.
+    // No network, an HTTP error, a time-out or an answer that is not XML.
     void failed();
 
 private:
@@ -58,4 +62,5 @@ private:
 
     QNetworkAccessManager *m_network;
     int m_pending = 0;
+    int m_timeoutMs = 0;
 };

@@ -1,5 +1,6 @@
 #include "MenuEntry.h"
 
+#include <QHash>
 #include <QSet>
 #include <QXmlStreamWriter>
 
@@ -10,36 +11,16 @@ QString orNull(const QString &s)
     return s.isNull() ? QStringLiteral("null") : s;
 }
 
-struct Walk
+MenuEntry entryOf(const MenuEntry::Item &item, int depth)
 {
-    const QList<MenuEntry::Item> &items;
-    QSet<qsizetype> onPath; // items between the top level and the current one
-    QList<MenuEntry> out;
-
-    void add(int parent, int depth)
-    {
-        for (qsizetype i = 0; i < items.size(); ++i) {
-            const MenuEntry::Item &item = items.at(i);
-            if (item.menParent != parent || item.menButton == QLatin1String("4"))
-                continue;
-            // An item that is its own ancestor: the chain has looped back.
-            if (onPath.contains(i))
-                continue;
-            onPath.insert(i);
-            if (!item.menTitre.isEmpty()) {
-                MenuEntry e;
-                e.id = QStringLiteral("menuGeneral") + QString::number(item.menuId);
-                e.mentitre = item.menTitre;
-                e.mentype = orNull(item.menType);
-                e.menprog = orNull(item.menProg);
-                e.niv = depth;
-                out.append(e);
-            }
-            add(item.menuId, depth + 1);
-            onPath.remove(i);
-        }
-    }
-};
+    MenuEntry e;
+    e.id = QStringLiteral("menuGeneral") + QString::number(item.menuId);
+    e.mentitre = item.menTitre;
+    e.mentype = orNull(item.menType);
+    e.menprog = orNull(item.menProg);
+    e.niv = depth;
+    return e;
+}
 
 } // namespace
 
@@ -60,7 +41,48 @@ QString MenuEntry::toXml() const
 
 QList<MenuEntry> MenuEntry::buildMenu(const QList<Item> &items)
 {
-    Walk walk{items, {}, {}};
-    walk.add(0, 0);
-    return walk.out;
+    // The children of each parent id, in the server's order.
+    QHash<int, QList<qsizetype>> children;
+    children.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        children[items.at(i).menParent].append(i);
+
+    // Depth-first with a stack of its own, so that a deep chain cannot
+    // exhaust the call stack. Each parent id is opened once: every item sits
+    // under one parent id, so each is visited at most once, whatever ids
+    // repeat or loop.
+    struct Level
+    {
+        const QList<qsizetype> *items;
+        qsizetype next;
+        int depth;
+    };
+    QSet<int> opened;
+    QList<Level> stack;
+    QList<MenuEntry> out;
+    const auto open = [&](int parent, int depth) {
+        if (opened.contains(parent))
+            return;
+        opened.insert(parent);
+        const auto it = children.constFind(parent);
+        if (it != children.cend())
+            stack.append({&it.value(), 0, depth});
+    };
+    open(0, 0);
+    while (!stack.isEmpty()) {
+        Level &level = stack.last();
+        if (level.next == level.items->size()) {
+            stack.removeLast();
+            continue;
+        }
+        const Item &item = items.at(level.items->at(level.next++));
+        const int depth = level.depth;
+        if (item.menButton == QLatin1String("4"))
+            continue; // left out with its subtree
+        // An untitled item writes nothing; its children take its place.
+        if (!item.menTitre.isEmpty())
+            out.append(entryOf(item, depth));
+        open(item.menuId, depth + 1); // may reallocate the stack: level is not used after
+    }
+    return out;
 }

@@ -34,8 +34,8 @@ public:
     // The pre-order walk from the top level: an item whose button is "4" is
     // left out with its subtree; an untitled item writes no entry but its
     // children take its place at their own depth; an item whose parents never
-    // reach 0 is never written. A cycle in the parent links is cut where the
-    // walk meets an item again, so the looping item is written once.
+    // reach 0 is never written. Each item is visited at most once, in time
+    // linear in the items: repeated ids and cycles give a finite menu.
     static QList<MenuEntry> buildMenu(const QList<Item> &items);
 
     friend bool operator==(const MenuEntry &, const MenuEntry &) = default;

@@ -7,6 +7,9 @@
 #include "frontal/remotevalues/Serveur_Connexion_Result.h"
 #include "frontal/remotevalues/User.h"
 #include "model/FlashageConfiguration.h"
+#include "frontal/model/AMFProxy.h"
+#include "platform/ui/KeyDownEvent.h"
+#include "platform/ui/MobileWindow.h"
 #include "platform/ui/Navigator.h"
 #include "services/utilities/GPSManager.h"
 #include "services/utilities/Ressources.h"
@@ -84,6 +87,7 @@ void AccueilView::onActivated()
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     setDestructionPolicy(ui::DestructionPolicy::Never);
+    listenToBackKey();
 
     const auto answer = RemoteObjectFactory::serveur_connexion_result(
         data().value<std::shared_ptr<Serveur_Connexion_Result>>());
@@ -104,9 +108,32 @@ void AccueilView::onActivated()
     ctx->gpsManager->initializeGeolocalisation();
 }
 
+void AccueilView::listenToBackKey()
+{
+    auto *mobile = qobject_cast<ui::MobileWindow *>(window());
+    if (!mobile || mobile == m_keyWindow)
+        return;
+    if (m_keyWindow)
+        disconnect(m_keyWindow, &ui::MobileWindow::keyDown, this, nullptr);
+    m_keyWindow = mobile;
+    // Leaving the home screen by Back ends the session as its close button
+    // does, rather than showing the login over a session still open.
+    connect(mobile, &ui::MobileWindow::keyDown, this, [this](ui::KeyDownEvent *event) {
+        ui::Navigator *nav = navigator();
+        if (event->key() != Qt::Key_Back || event->isDefaultPrevented() || !nav || nav->activeView() != this
+            || nav->isViewMenuOpen())
+            return;
+        event->preventDefault();
+        logout();
+    });
+}
+
 void AccueilView::generateMenu()
 {
     const TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
+    // Bounded as every server call is, so a silent server ends in the
+    // failure path and the next activation asks again.
+    m_service->setTimeoutMs(AMFProxy::instance()->timeoutMs());
     m_service->request(CarouselService::address(TrelmoMobiliteContext::VERSION(), ctx->rootPlatform,
                                                 ctx->numclient, ctx->skprog, ctx->version));
 }

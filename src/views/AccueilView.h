@@ -7,10 +7,14 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 class CarouselModel;
+namespace ui {
+class MobileWindow;
+}
 class QPushButton;
 class TileGrid;
 
@@ -57,6 +61,7 @@ private:
     void addTile(const QString &id, const CarouselEntry &entry);
     void orientationEcran();
     void logout();
+    void listenToBackKey();
 
     QHash<QString, CarouselEntry> m_dicoMenu;
     QStringList m_lstDroitMenu;
@@ -67,4 +72,5 @@ private:
     TileGrid *m_grid;
     QPushButton *m_closeButton;
     bool m_layoutPending = false;
+    QPointer<ui::MobileWindow> m_keyWindow;
 };

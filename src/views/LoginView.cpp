@@ -231,6 +231,9 @@ std::shared_ptr<Client_Connexion> LoginView::makeRequest() const
 
 void LoginView::startLogin()
 {
+    // The silent retry keeps the button disabled; nothing else starts meanwhile.
+    if (m_retryUnderWay)
+        return;
     m_silentRetries = 0;
     m_login->setText(m_login->text().trimmed());
     m_societe->setText(m_societe->text().trimmed());
@@ -289,6 +292,7 @@ void LoginView::connectWith(bool silentRetry)
 void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer)
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
+    m_retryUnderWay = false;
     ctx->waitPopup(this, false);
     ctx->rootPlatform = ctx->platForm.path();
     if (!answer) {
@@ -322,10 +326,13 @@ void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer
         }
         if (ui::Navigator *nav = navigator())
             nav->pushView<AccueilView>(QVariant::fromValue(answer));
-    } else {
-        m_connectButton->setEnabled(true);
     }
+    QPointer<LoginView> self(this);
     handleCommands(answer, hasUser);
+    // Without a user the user may try again, unless a command started the
+    // silent retry.
+    if (self && !hasUser && !m_retryUnderWay)
+        m_connectButton->setEnabled(true);
 }
 
 void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &answer, bool hasUser)
@@ -365,15 +372,21 @@ void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &
                 return;
             }
             loginFailure(c->mesContenu);
-            AMFProxy::instance()->deconnexion();
+            // The retry has just opened a channel of its own: its session
+            // must not be ended.
+            if (!m_retryUnderWay)
+                AMFProxy::instance()->deconnexion();
         }
     }
 }
 
 void LoginView::loginFailure(const QString &text)
 {
+    if (m_retryUnderWay)
+        return; // the retry's own answer tells
     if ((text == MessageLabel::CONNECTERROR() || text == kUserSearchError) && m_silentRetries == 0) {
         ++m_silentRetries;
+        m_retryUnderWay = true;
         connectWith(true);
         return;
     }
@@ -383,6 +396,7 @@ void LoginView::loginFailure(const QString &text)
 
 void LoginView::onConnectionFailure(const QString &text)
 {
+    m_retryUnderWay = false;
     TrelmoMobiliteContext::instance()->waitPopup(this, false);
     showBox(QStringLiteral("Erreur de connexion"), text);
     m_connectButton->setEnabled(true);

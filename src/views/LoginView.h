@@ -62,4 +62,5 @@ private:
     QLabel *m_lblMentionsLegales;
     QLabel *m_lblVersionNumber;
     int m_silentRetries = 0;
+    bool m_retryUnderWay = false; // the silent retry's answer or failure is awaited
 };

@@ -114,8 +114,9 @@ void MenuView::onItemClick(const MenuEntry &entry)
             return;
         if (entry.menprog == QLatin1String("about"))
             nav->pushView<AboutPanelView>(QVariant::fromValue(entry));
-        else if (entry.menprog == QLatin1String("Aide_trs"))
-            openHelpDocument(helpDocumentAddress());
+        else if (entry.menprog == QLatin1String("Aide_trs") && !openHelpDocument(helpDocumentAddress()))
+            MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Aide"),
+                             QStringLiteral("Le document d'aide n'a pas pu \u00eatre ouvert."));
         else if (entry.menprog == QLatin1String("config"))
             nav->pushView<ConfigurationView>(QVariant::fromValue(entry));
     } else if (kind.isEmpty()) {
@@ -159,27 +160,38 @@ bool MenuView::openHelpDocument(const QString &address)
 
 void MenuView::runProcess(const QString &kind)
 {
+    // One tap, one process: further taps wait for its answer or fault.
+    if (m_processPending)
+        return;
+    m_processPending = true;
     const auto trt = traitementFor(kind, QDate::currentDate());
     AMFProxy *proxy = AMFProxy::instance();
-    // The process has no screen of its own to take a fault: this one hides
-    // the wait indicator and says what failed.
-    QPointer<MenuView> self(this);
-    proxy->faultfuncCallback = [self](const remoting::Fault &fault) {
-        TrelmoMobiliteContext::instance()->waitPopup(self, false);
-        if (!self)
-            return;
-        MessageBox::show(self, MessageBox::MB_OK, Ressources::IC_CANCEL, QStringLiteral("Erreur"),
+    // The process has no screen of its own to take a fault: this one says
+    // what failed. The handler is the slot's only for the time of the call.
+    const AMFProxy::FaultHandler previous = proxy->faultfuncCallback;
+    proxy->faultfuncCallback = AMFProxy::FaultHandler(this, [this, previous](const remoting::Fault &fault) {
+        endProcess(previous);
+        MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_CANCEL, QStringLiteral("Erreur"),
                          QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\n'")
                              + fault.faultString + QStringLiteral("' -> ") + fault.faultDetail);
-    };
+    });
     proxy->suivi_Traitement(
         trt,
-        [self](const std::shared_ptr<Serveur_Reponse> &answer,
-               const std::shared_ptr<Client_Suivi_Traitement> &request) {
-            if (self)
-                self->onTraitementResult(answer, request);
-        },
+        AMFProxy::TraitementCallback(this, [this, previous](const std::shared_ptr<Serveur_Reponse> &answer,
+                                                            const std::shared_ptr<Client_Suivi_Traitement> &request) {
+            endProcess(previous);
+            onTraitementResult(answer, request);
+        }),
         true);
+}
+
+void MenuView::endProcess(const AMFProxy::FaultHandler &previous)
+{
+    m_processPending = false;
+    // Gives the slot back unless another screen has named its own since.
+    AMFProxy *proxy = AMFProxy::instance();
+    if (proxy->faultfuncCallback.owner() == this)
+        proxy->faultfuncCallback = previous;
 }
 
 void MenuView::onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,

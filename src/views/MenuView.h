@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontal/MenuEntry.h"
+#include "frontal/model/AMFProxy.h"
 #include "platform/amf/Value.h"
 #include "platform/ui/View.h"
 
@@ -45,6 +46,7 @@ public:
 private:
     void onActivated();
     void runProcess(const QString &kind);
+    void endProcess(const AMFProxy::FaultHandler &previous);
     void onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
                             const std::shared_ptr<Client_Suivi_Traitement> &request);
     void interpreteCommandes(const amf::ArrayPtr &commandes,
@@ -54,4 +56,5 @@ private:
     MenuList *m_list;
     QPushButton *m_back;
     QPushButton *m_settings;
+    bool m_processPending = false;
 };

@@ -27,7 +27,9 @@ public:
                         return;
                     requestLines.append(buffer->left(buffer->indexOf("\r\n")));
                     buffer->clear();
-                    if (hold)
+                    if (drop)
+                        socket->abort();
+                    else if (hold)
                         m_held.append(socket);
                     else
                         answer(socket, body, status);
@@ -55,6 +57,7 @@ public:
     QByteArray body;
     int status = 200;
     bool hold = false;
+    bool drop = false; // close each connection without an answer
     QList<QByteArray> requestLines;
 
 private:

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>
+#include <QTcpServer>
 
 namespace {
 
@@ -179,30 +180,79 @@ TEST_F(AccueilViewTest, ScanningModuleAddsItsOwnTileOnce)
 
 TEST_F(AccueilViewTest, NoTileOrAFailureAsksAgainAtTheNextActivation)
 {
+    enum class Fault { None, Dropped, Silent, Refused };
     struct Case
     {
+        const char *name;
         int status;
         QByteArray body;
+        Fault fault = Fault::None;
     };
-    const Case cases[] = {{200, "<r><menuitem label=\"x\" type=\"suivi\" prog=\"nope\"/></r>"},
-                          {500, "<r/>"},
-                          {200, "this is not XML"}};
+    const Case cases[] = {{"no tile", 200, "<r><menuitem label=\"x\" type=\"suivi\" prog=\"nope\"/></r>"},
+                          {"HTTP 500", 500, "<r/>"},
+                          {"not XML", 200, "<html><body><p>Erreur<br></body></html>"},
+                          {"dropped", 200, kSampleTiles, Fault::Dropped},
+                          {"silent", 200, kSampleTiles, Fault::Silent},
+                          {"refused", 200, kSampleTiles, Fault::Refused}};
+    const QString root = ctx->rootPlatform;
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const QString closedRoot = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+    closed.close();
+    AMFProxy::instance()->setTimeoutMs(300); // the tiles wait no longer than a server call
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         tiles.requestLines.clear();
         tiles.status = c.status;
         tiles.body = c.body;
+        tiles.drop = c.fault == Fault::Dropped;
+        tiles.hold = c.fault == Fault::Silent;
+        ctx->rootPlatform = c.fault == Fault::Refused ? closedRoot : root;
         ctx->menuCarousel.clear();
         AccueilView *home = openHome();
-        WAIT_UNTIL(home->service()->pendingCount() == 0 && tiles.requestLines.size() == 1);
+        if (c.fault != Fault::Refused)
+            WAIT_UNTIL(tiles.requestLines.size() >= 1);
+        WAIT_UNTIL(home->service()->pendingCount() == 0);
         EXPECT_EQ(home->tiles()->rowCount(), 0);
         EXPECT_TRUE(boxes().isEmpty());
+
         tiles.status = 200;
         tiles.body = kSampleTiles;
+        tiles.drop = false;
+        tiles.hold = false;
+        ctx->rootPlatform = root;
+        const qsizetype before = tiles.requestLines.size();
         reactivate();
         WAIT_UNTIL((home->tiles()->rowCount()) == (6));
-        EXPECT_EQ(tiles.requestLines.size(), 2);
+        EXPECT_EQ(tiles.requestLines.size(), before + 1);
         nav->popToFirstView();
     }
+    AMFProxy::instance()->setTimeoutMs(120000);
+}
+
+TEST_F(AccueilViewTest, BackLogsOutAsTheCloseButtonDoes)
+{
+    AccueilView *home = openHome();
+    WAIT_UNTIL((home->tiles()->rowCount()) == (6));
+    const qsizetype before = gateway.calls(QStringLiteral("deconnexion")).size();
+    ctx->gpsManager->isActiveGeoloc = true;
+    ctx->gpsManager->initializeGeolocalisation();
+    ASSERT_TRUE(ctx->gpsManager->IsActive());
+
+    QTest::keyClick(window.get(), Qt::Key_Escape); // Back on a desktop
+    EXPECT_EQ(active()->objectName(), "LoginView");
+    EXPECT_TRUE(ctx->menuCarousel.isEmpty());
+    EXPECT_FALSE(ctx->gpsManager->IsActive());
+    WAIT_UNTIL(gateway.calls(QStringLiteral("deconnexion")).size() == before + 1);
+
+    // Back on another screen above the home screen only leaves that screen.
+    home = openHome();
+    WAIT_UNTIL((home->tiles()->rowCount()) == (6));
+    nav->pushView([] { return new ui::View; });
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(active(), home);
+    QTest::qWait(100);
+    EXPECT_EQ(gateway.calls(QStringLiteral("deconnexion")).size(), before + 1);
 }
 
 TEST_F(AccueilViewTest, EachTileTypeOpensItsScreen)

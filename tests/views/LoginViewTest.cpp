@@ -369,3 +369,46 @@ TEST_F(LoginViewTest, ASessionEndedInItsOwnAnswerLeavesNoHomeScreen)
     EXPECT_TRUE(login()->connectButton()->isEnabled());
     EXPECT_EQ(gateway->calls("connexion").size(), 1); // no retry over a session the server ended
 }
+
+TEST_F(LoginViewTest, TheSilentRetryKeepsTheButtonAndTheRetrysSessionAndIgnoresTaps)
+{
+    auto refused = RemoteObjectFactory::serveur_connexion_result();
+    refused->commandes = amf::makeList({command("deconnect", "Connexion", MessageLabel::CONNECTERROR())});
+    gateway->answer("connexion", amf::Value(refused));
+    gateway->delay("connexion", 300);
+    openWindow();
+    settle();
+    fillAndConnect("jean", "secret", "C1");
+    ASSERT_TRUE(gateway->waitForCalls(1));
+    // The retry is answered with a session.
+    gateway->answer("connexion", amf::Value(answer()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway->calls("connexion").size() == 2; }));
+
+    // While the retry is under way the button stays disabled and a tap, or
+    // Enter in a field, starts nothing.
+    ASSERT_TRUE(login());
+    EXPECT_FALSE(login()->connectButton()->isEnabled());
+    login()->connectButton()->click();
+    login()->startLogin();
+    QTest::keyClick(login()->pwd(), Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }));
+    QTest::qWait(400); // anything sent late would be in by now
+    QStringList operations;
+    for (const GatewayCall &call : gateway->calls())
+        operations << call.operation;
+    EXPECT_EQ(operations, (QStringList{"connexion", "connexion"}));
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+TEST_F(LoginViewTest, ANullLoginAnswerIsAFailedLogin)
+{
+    gateway->answer("connexion", amf::Value::null());
+    openWindow();
+    settle();
+    fillAndConnect("jean", "secret", "C1");
+    ASSERT_TRUE(waitForBox("Erreur de connexion"));
+    EXPECT_EQ(boxes().last()->message(), MessageLabel::CONNECTERROR());
+    EXPECT_TRUE(login()->connectButton()->isEnabled());
+    EXPECT_FALSE(ctx->HasLoggedIn);
+}

@@ -237,6 +237,14 @@ TEST_F(MenuViewTest, HelpEntryOpensTheHelpDocumentInTheBrowser)
         EXPECT_EQ(MenuView::openHelpDocument(QString::fromLatin1(c.address)), c.opens) << c.address;
         EXPECT_EQ(catcher.opened.size(), c.opens ? 1 : 0) << c.address;
     }
+    EXPECT_TRUE(boxes().isEmpty());
+
+    // A browser that cannot open it: the user is told.
+    QDesktopServices::setUrlHandler(QUrl(MenuView::helpDocumentAddress()).scheme(), &catcher, "noSuchSlot");
+    menu->onItemClick(entry(QStringLiteral("Aide"), QStringLiteral("FRONTAL"), QStringLiteral("Aide_trs")));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().at(0)->title(), "Aide");
+    EXPECT_EQ(boxes().at(0)->message(), "Le document d'aide n'a pas pu \u00eatre ouvert.");
     for (const char *scheme : {"http", "https", "file", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
@@ -302,23 +310,70 @@ TEST_F(MenuViewTest, FenetreWithoutModelKeepsTheCommandsModel)
     EXPECT_EQ(config->modele, "SENT");
 }
 
-TEST_F(MenuViewTest, ProcessFaultGoesToTheMenusOwnHandler)
+TEST_F(MenuViewTest, ProcessFaultGoesToTheMenusOwnHandlerForTheTimeOfTheCall)
 {
-    bool otherCalled = false;
-    AMFProxy::instance()->faultfuncCallback = [&](const remoting::Fault &) { otherCalled = true; };
+    int otherCalls = 0;
+    QObject other;
+    AMFProxy *proxy = AMFProxy::instance();
+    proxy->faultfuncCallback = {&other, [&](const remoting::Fault &) { ++otherCalls; }};
     gateway.fault(QStringLiteral("suiviTraitement"), QStringLiteral("Server.Error"), QStringLiteral("Boom"),
                   QStringLiteral("detail"));
     MenuView *menu = openMenu({});
+    // Another screen's wait indicator is not the menu's to hide.
     ctx->waitPopup(menu, true);
     ASSERT_TRUE(ctx->isWaitPopupShown());
     runProcess(menu, QStringLiteral("TRT|A"));
     WAIT_UNTIL((boxes().size()) == (1));
-    EXPECT_FALSE(otherCalled);
-    EXPECT_FALSE(ctx->isWaitPopupShown());
+    EXPECT_EQ(otherCalls, 0);
+    EXPECT_TRUE(ctx->isWaitPopupShown());
+    ctx->waitPopup(menu, false);
     const MessageBox *box = boxes().at(0);
     EXPECT_EQ(box->icon(), Ressources::IC_CANCEL);
     EXPECT_TRUE(box->message().contains(QLatin1String("'Boom' -> detail"))) << box->message().toStdString();
     EXPECT_EQ(active(), menu);
+    // The slot holds again what it held before the call.
+    EXPECT_EQ(proxy->faultfuncCallback.owner(), &other);
+
+    // An answer ends the call as well; a handler another screen named
+    // meanwhile stays.
+    gateway.answer(QStringLiteral("suiviTraitement"), answerWith({}));
+    gateway.delay(QStringLiteral("suiviTraitement"), 200);
+    QObject later;
+    menu->onItemClick(entry(QStringLiteral("P"), QStringLiteral("TRT|A")));
+    EXPECT_EQ(proxy->faultfuncCallback.owner(), menu);
+    proxy->faultfuncCallback = {&later, [](const remoting::Fault &) {}};
+    WAIT_UNTIL(gateway.answered() >= 3);
+    QTest::qWait(50);
+    EXPECT_EQ(proxy->faultfuncCallback.owner(), &later);
+}
+
+TEST_F(MenuViewTest, APendingProcessIgnoresFurtherTaps)
+{
+    gateway.answer(QStringLiteral("suiviTraitement"), answerWith({command("message", "Fait", "Relance envoy\u00e9e")}));
+    gateway.delay(QStringLiteral("suiviTraitement"), 300);
+    MenuView *menu = openMenu(sampleMenu());
+    const MenuEntry process = sampleMenu().at(6);
+    ASSERT_EQ(process.mentype, "TRT|RELANCE");
+    menu->onItemClick(process);
+    menu->onItemClick(process);
+    WAIT_UNTIL(boxes().size() == 1);
+    EXPECT_EQ(gateway.calls(QStringLiteral("suiviTraitement")).size(), 1);
+    // Once answered, the entry runs again.
+    runProcess(menu, process.mentype);
+    EXPECT_EQ(gateway.calls(QStringLiteral("suiviTraitement")).size(), 2);
+}
+
+TEST_F(MenuViewTest, AProcessTheServerFailsWithAnHttpErrorSaysSoInFrench)
+{
+    gateway.httpStatus(QStringLiteral("suiviTraitement"), 500);
+    MenuView *menu = openMenu({});
+    runProcess(menu, QStringLiteral("TRT|A"));
+    WAIT_UNTIL(boxes().size() == 1);
+    const QString text = boxes().at(0)->message();
+    EXPECT_TRUE(text.contains(QStringLiteral("Le serveur a renvoy\u00e9 une erreur (HTTP 500)."))) << qPrintable(text);
+    // The technical words are only the detail after the arrow.
+    EXPECT_FALSE(text.section(QStringLiteral(" -> "), 0, 0).contains(QLatin1String("Send failed")));
+    EXPECT_FALSE(text.contains(QLatin1String("Bad reply")));
 }
 
 TEST_F(MenuViewTest, ProcessAnswerWithoutCommandsDoesNothing)

@@ -16,9 +16,11 @@
 #include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/User.h"
+#include "platform/remoting/Messages.h"
 #include "services/utilities/MessageLabel.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QNetworkCookieJar>
 #include <QPointer>
 #include <QTimer>
@@ -42,6 +44,32 @@ remoting::Fault clientFault(const QString &code, const QString &text, const QStr
     fault.faultString = text;
     fault.faultDetail = operation;
     return fault;
+}
+
+// The faults that the client makes itself (no server, HTTP status, time-out,
+// unreadable answer) carry technical English; the user reads French, and
+// the technical text stays in the detail and the log.
+remoting::Fault forUser(const remoting::Fault &fault, const QString &operation)
+{
+    namespace m = remoting::messages;
+    QString text;
+    if (fault.faultCode == m::timeoutCode()) {
+        text = QStringLiteral("Le serveur ne r\u00e9pond pas.");
+    } else if (fault.faultCode == m::badReplyCode()) {
+        text = QStringLiteral("R\u00e9ponse du serveur illisible.");
+    } else if (fault.faultCode == m::sendFailedCode()) {
+        text = fault.extendedData.isNumber()
+                   ? QStringLiteral("Le serveur a renvoy\u00e9 une erreur (HTTP %1).").arg(fault.extendedData.toInt())
+                   : QStringLiteral("Impossible de joindre le serveur. V\u00e9rifiez votre connexion internet.");
+    } else {
+        return fault; // the server's own, or one of ours already in French
+    }
+    qWarning().noquote() << "remoting:" << operation << fault.faultCode << fault.faultString << fault.faultDetail;
+    remoting::Fault out = fault;
+    out.faultString = text;
+    out.faultDetail = fault.faultDetail.isEmpty() ? fault.faultString
+                                                  : fault.faultString + QStringLiteral(": ") + fault.faultDetail;
+    return out;
 }
 
 remoting::Fault emptyAnswer(const QString &operation)
@@ -118,7 +146,8 @@ void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const Q
     m_service->call(
         operation, {amf::Value(request)},
         [self = QPointer<AMFProxy>(this), onSuccess, onFailure](const amf::Value &answer) {
-            const auto result = RemoteObjectFactory::serveur_connexion_result(answer);
+            // No answer at all is a failed login, not a refusal without words.
+            const auto result = answer.isNullish() ? nullptr : RemoteObjectFactory::serveur_connexion_result(answer);
             if (!result) {
                 onFailure(MessageLabel::CONNECTERROR());
                 return;
@@ -127,7 +156,10 @@ void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const Q
                 self->m_user = result->Utilisateur();
             onSuccess(result);
         },
-        [onFailure](const remoting::Fault &) { onFailure(MessageLabel::CONNECTERROR()); });
+        [onFailure, operation](const remoting::Fault &fault) {
+            forUser(fault, operation); // logged
+            onFailure(MessageLabel::CONNECTERROR());
+        });
 }
 
 void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
@@ -145,7 +177,7 @@ void AMFProxy::send(const QString &operation, QList<amf::Value> arguments,
     }
     arguments.prepend(amf::Value(m_user));
     m_service->call(operation, arguments, std::move(onResult),
-                    [onFault](const remoting::Fault &fault) { onFault(fault); });
+                    [onFault, operation](const remoting::Fault &fault) { onFault(forUser(fault, operation)); });
 }
 
 void AMFProxy::sendReponse(const QString &operation, QList<amf::Value> arguments, ReponseCallback callback,

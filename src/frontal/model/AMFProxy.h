@@ -31,7 +31,10 @@ class User;
 // answers are records of the build's family; a null answer re-types to a new
 // empty record. An answer of another type ends in the call's fault path, and
 // so does a null answer to getFiche, fiche_Traitement or suivi_Traitement made
-// with a callback, so that no screen waits for ever.
+// with a callback, so that no screen waits for ever. Faults made by the
+// client itself (no server, HTTP status, time-out, unreadable answer) reach
+// the handlers with a French faultString; the technical text is logged and
+// kept in faultDetail.
 class AMFProxy : public QObject
 {
     Q_OBJECT
@@ -75,8 +78,9 @@ public:
     int timeoutMs() const { return m_timeoutMs; }
 
     // Builds the channel "dynaChan" to the gateway anew, then sends connexion
-    // with the request alone. Any fault, or an answer that is not a login
-    // answer, calls only onFailure, with MessageLabel::CONNECTERROR().
+    // with the request alone. Any fault, a null answer, or an answer that is
+    // not a login answer, calls only onFailure, with
+    // MessageLabel::CONNECTERROR().
     void connect(const std::shared_ptr<Client_Connexion> &request, const QString &gateway,
                  ConnectCallback onSuccess, FailureCallback onFailure);
     void deconnexion();

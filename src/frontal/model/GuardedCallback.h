@@ -34,6 +34,8 @@ public:
     // A function was given (its owner may be gone since).
     explicit operator bool() const { return bool(m_function); }
     bool ownerAlive() const { return !m_owned || !m_owner.isNull(); }
+    // The object the callback belongs to; null when it has none (or it is gone).
+    QObject *owner() const { return m_owned ? m_owner.data() : nullptr; }
 
     // Calls the function unless there is none or its owner is gone.
     void operator()(Args... args) const

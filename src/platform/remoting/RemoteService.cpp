@@ -84,8 +84,10 @@ Exchange exchangeOf(QNetworkReply *reply, bool timedOut, int timeoutMs, const am
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (status.isValid() && status.toInt() != 200) {
         const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        return transportFault(sendFailedCode(), QStringLiteral("Send failed"),
-                              QStringLiteral("HTTP status %1 %2").arg(status.toInt()).arg(reason).trimmed());
+        Fault fault = transportFault(sendFailedCode(), QStringLiteral("Send failed"),
+                                     QStringLiteral("HTTP status %1 %2").arg(status.toInt()).arg(reason).trimmed());
+        fault.extendedData = amf::Value(status.toInt()); // the status, for the caller's wording
+        return fault;
     }
     if (reply->error() != QNetworkReply::NoError)
         return transportFault(sendFailedCode(), QStringLiteral("Send failed"), reply->errorString());

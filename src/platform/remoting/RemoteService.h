@@ -18,6 +18,8 @@ namespace remoting {
 
 // What a failed call reports: the server's error message, or one made here
 // for a transport failure (no connection, HTTP status, time-out, bad body).
+// A transport fault carries a code of messages.h (Client.Error.*), a short
+// technical text and its detail; an HTTP status is also in extendedData.
 struct Fault
 {
     QString faultCode;

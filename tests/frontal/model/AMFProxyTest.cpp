@@ -170,7 +170,7 @@ TEST_F(AMFProxyTest, ConnectSendsConnexionWithTheRequestAloneAndKeepsTheUser)
 
     // The next login builds its channel anew, and an answer without a user
     // leaves the proxy without one.
-    gateway->answer(QStringLiteral("connexion"), amf::Value::null());
+    gateway->answer(QStringLiteral("connexion"), object(aliasOf(F::serveur_connexion_result()), {}));
     std::shared_ptr<Serveur_Connexion_Result> second;
     proxy()->connect(request, gateway->url().toString(),
                      {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &r) { second = r; }},
@@ -275,18 +275,23 @@ TEST_F(AMFProxyTest, AClosedPortCallsOnlyTheFailureCallbackWithTheConnectError)
     EXPECT_TRUE(failures.first().startsWith(QStringLiteral("Impossible\tde ")));
 }
 
-TEST_F(AMFProxyTest, ALoginAnswerOfAnotherKindIsAFailure)
+TEST_F(AMFProxyTest, ANullLoginAnswerOrOneOfAnotherKindIsAFailure)
 {
-    bool success = false;
-    QStringList failures;
-    gateway->answer(QStringLiteral("connexion"),
-                    object(QStringLiteral("com.unknown.Result"), {{"utilisateur", object(userAlias(), issuedUser())}}));
-    proxy()->connect(F::client_connexion(), gateway->url().toString(),
-                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { success = true; }},
-                     {screen.get(), [&](const QString &text) { failures << text; }});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
-    EXPECT_FALSE(success);
-    EXPECT_EQ(failures, QStringList{MessageLabel::CONNECTERROR()});
+    const amf::Value answers[] = {
+        object(QStringLiteral("com.unknown.Result"), {{"utilisateur", object(userAlias(), issuedUser())}}),
+        amf::Value::null(),
+    };
+    for (const amf::Value &answer : answers) {
+        bool success = false;
+        QStringList failures;
+        gateway->answer(QStringLiteral("connexion"), answer);
+        proxy()->connect(F::client_connexion(), gateway->url().toString(),
+                         {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { success = true; }},
+                         {screen.get(), [&](const QString &text) { failures << text; }});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
+        EXPECT_FALSE(success);
+        EXPECT_EQ(failures, QStringList{MessageLabel::CONNECTERROR()});
+    }
 }
 
 TEST_F(AMFProxyTest, EachCallKeepsTheSlotHandlerOfItsOwnTime)
@@ -509,6 +514,50 @@ TEST_F(AMFProxyTest, AServerThatNeverAnswersEndsTheCallInAFault)
     proxy()->getFiche(F::client_fiche_config(), {screen.get(), [](const auto &) {}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000));
     EXPECT_EQ(faults.size(), 1);
+}
+
+TEST_F(AMFProxyTest, FaultsTheClientMakesItselfReadInFrenchAndKeepTheirTechnicalDetail)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(TestGateway &)> script;
+        const char *text;
+        const char *detail; // begins the detail
+    };
+    const Case cases[] = {
+        {"status", [](TestGateway &g) { g.httpStatus(QStringLiteral("ficheGetFiche"), 500); },
+         "Le serveur a renvoy\u00e9 une erreur (HTTP 500).", "Send failed: HTTP status 500"},
+        {"html", [](TestGateway &g) { g.htmlPage(QStringLiteral("ficheGetFiche")); },
+         "R\u00e9ponse du serveur illisible.", "Bad reply: "},
+        {"dropped", [](TestGateway &g) { g.dropConnection(QStringLiteral("ficheGetFiche")); },
+         "Impossible de joindre le serveur. V\u00e9rifiez votre connexion internet.", "Send failed: "},
+        {"silent", [](TestGateway &g) { g.delay(QStringLiteral("ficheGetFiche"), 3000); },
+         "Le serveur ne r\u00e9pond pas.", "Request timed out: "},
+    };
+    proxy()->setTimeoutMs(1000);
+    login();
+    for (const Case &c : cases) {
+        gateway->clearScript(QStringLiteral("ficheGetFiche"));
+        c.script(*gateway);
+        QList<remoting::Fault> faults;
+        proxy()->faultfuncCallback = {screen.get(), [&](const remoting::Fault &f) { faults << f; }};
+        proxy()->getFiche(F::client_fiche_config(), {screen.get(), [](const auto &) {}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faults.isEmpty(); }, 5000)) << c.name;
+        ASSERT_EQ(faults.size(), 1) << c.name;
+        EXPECT_EQ(faults.first().faultString, QString::fromUtf8(c.text)) << c.name;
+        EXPECT_TRUE(faults.first().faultDetail.startsWith(QString::fromUtf8(c.detail)))
+            << c.name << ": " << qPrintable(faults.first().faultDetail);
+    }
+    // The server's own faults keep their words.
+    gateway->clearScript(QStringLiteral("ficheGetFiche"));
+    gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Processing"), QStringLiteral("Fiche verrouill\u00e9e"),
+                   QStringLiteral("by U2"));
+    QStringList texts;
+    slotRecording(texts);
+    proxy()->getFiche(F::client_fiche_config(), {screen.get(), [](const auto &) {}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !texts.isEmpty(); }, 5000));
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Fiche verrouill\u00e9e")});
 }
 
 TEST_F(AMFProxyTest, TwoFicheCallsAnsweredInReverseOrderWithOneFaultEachReachTheirOwnHandlerOnce)

@@ -73,7 +73,7 @@ namespace {
 // Field kinds of the records' type table: t text, i 32-bit integer, r real,
 // b Boolean, c collection (typed or not), y byte array, o a nested record
 // (a variant's own member, or Plenor).
-struct Spec
+struct RecordTable
 {
     const char *fields; // "name:kind ..." of the base record
     const char *v14 = ""; // what the _V14 variant adds
@@ -83,10 +83,10 @@ struct Spec
     const char *defaults = "";
 };
 
-// The Parts' tables (1.108, 1.109, 1.110).
-const QHash<QString, Spec> &specs()
+// The records and their defaults, one line per base record.
+const QHash<QString, RecordTable> &recordTables()
 {
-    static const QHash<QString, Spec> table{
+    static const QHash<QString, RecordTable> table{
         {"User",
          {"userId:t sessionId:t userDb:t skProg:t userName:t langue:t numClient:t consultation:b admin:b "
           "admclt:b societe:t version:t customClusterConfig:b",
@@ -319,25 +319,25 @@ void checkField(const std::function<amf::RecordPtr()> &make, const amf::Field &f
     }
 }
 
-TEST_P(RecordFields, AreThoseOfThePartsWithTheirTypesAndDefaults)
+TEST_P(RecordFields, AreThoseOfTheRecordTablesWithTheirTypesAndDefaults)
 {
     const RecordClass &c = GetParam();
-    ASSERT_TRUE(specs().contains(c.base));
-    const Spec &spec = specs().value(c.base);
-    QHash<QString, QChar> expected = kinds(spec.fields);
+    ASSERT_TRUE(recordTables().contains(c.base));
+    const RecordTable &table = recordTables().value(c.base);
+    QHash<QString, QChar> expected = kinds(table.fields);
     const qsizetype baseCount = expected.size();
-    const auto added = kinds(c.family == QLatin1String("V14") ? spec.v14 : spec.saas);
+    const auto added = kinds(c.family == QLatin1String("V14") ? table.v14 : table.saas);
     for (auto it = added.cbegin(); it != added.cend(); ++it)
         expected.insert(it.key(), it.value());
     ASSERT_EQ(expected.size(), baseCount + added.size()) << "a variant redeclares a base field";
-    const QHash<QString, QString> nonTypeDefaults = defaults(spec.defaults);
+    const QHash<QString, QString> nonTypeDefaults = defaults(table.defaults);
 
     const amf::RecordPtr record = c.make();
     QSet<QString> seen;
     for (const amf::Field &field : record->fields().fields()) {
         EXPECT_FALSE(seen.contains(field.name)) << "declared twice: " << qPrintable(field.name);
         seen.insert(field.name);
-        ASSERT_TRUE(expected.contains(field.name)) << "not in the Part: " << qPrintable(field.name);
+        ASSERT_TRUE(expected.contains(field.name)) << "not in the record table: " << qPrintable(field.name);
         checkField(c.make, field, expected.value(field.name), nonTypeDefaults.value(field.name));
     }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)

@@ -1,0 +1,5 @@
+if(TARGET trelmo_session_model)
+    add_executable(menu_walk_benchmark MenuWalkBenchmark.cpp)
+    target_include_directories(menu_walk_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(menu_walk_benchmark PRIVATE trelmo_session_model benchmark::benchmark)
+endif()
