@@ -478,7 +478,8 @@ void TrelmoMobiliteContext::readProfileStrings(const amf::ArrayPtr &profileStrin
             if (auto models = decodeConfigModeles(p.valeur))
                 dicoModels = std::move(*models);
         } else if (p.cle == QLatin1String("configuration")) {
-            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur);
+            // Texts as the server wrote them: they are shown and sent back.
+            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur, nullptr, XMLTools::Leaves::Texts);
             const QVariantMap configuration = xml.value(QStringLiteral("Configuration")).toMap();
             const auto module = configuration.constFind(QStringLiteral("ModuleColisage"));
             if (module != configuration.cend())

@@ -94,9 +94,18 @@ inline void resetSession()
     ctx->HasLoggedIn = false;
     ctx->purgeDictionaries();
     ctx->menuCollection.clear();
-    ctx->FlashageConfig->Actif = false;
-    ctx->FlashageConfig->DelayBeforeSending = 15;
-    ctx->FlashageConfig->AnomalieList.clear();
+    // The scanning settings of a new configuration.
+    FlashageConfiguration *flashage = ctx->FlashageConfig;
+    flashage->Actif = false;
+    flashage->setLibelle(QStringLiteral("Flashage Libre"));
+    flashage->SendMode.clear();
+    flashage->ReceiveMode.clear();
+    flashage->AttachedSuivi.clear();
+    flashage->ConditionVisibiliteCode = 0;
+    flashage->HideMissionAScanner = false;
+    flashage->DelayBeforeSending = 15;
+    flashage->DelayDistanceBeforeSending = 200;
+    flashage->AnomalieList.clear();
 }
 
 } // namespace fixture

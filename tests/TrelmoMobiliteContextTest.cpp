@@ -179,6 +179,34 @@ TEST_F(ContextTest, ALaterLoginReplacesTheTablesOfAnEarlierOne)
     EXPECT_TRUE(ctx->getModelForDocument("A").isNull());
 }
 
+TEST_F(ContextTest, TheScanningConfigurationKeepsItsTextsAsSent)
+{
+    auto a = answer();
+    a->profileStrings = amf::makeList({pair(
+        "configuration",
+        "<Configuration><ModuleColisage><Actif>TRUE</Actif><Libelle>1.50</Libelle><SendMode>TRUE</SendMode>"
+        "<ReceiveMode>007</ReceiveMode><AttachedSuivi>1e3</AttachedSuivi>"
+        "<ConditionVisibiliteCode>12</ConditionVisibiliteCode>"
+        "<DelayMinutesBeforeSending>30.9</DelayMinutesBeforeSending><HideMissionAScanner>True</HideMissionAScanner>"
+        "<Anomalies><Anomalie><Code>1.50</Code><Libelle>FALSE</Libelle><Color>0xFF0000</Color></Anomalie>"
+        "</Anomalies></ModuleColisage></Configuration>")});
+    ctx->onConnect(a);
+    const FlashageConfiguration *c = ctx->FlashageConfig;
+    EXPECT_TRUE(c->Actif);
+    EXPECT_EQ(c->libelle(), "1.50");
+    EXPECT_EQ(c->SendMode, "TRUE");
+    EXPECT_EQ(c->ReceiveMode, "007");
+    EXPECT_EQ(c->AttachedSuivi, "1e3");
+    // Numbers and switches are read where they are used.
+    EXPECT_EQ(c->ConditionVisibiliteCode, 12);
+    EXPECT_EQ(c->DelayBeforeSending, 30);
+    EXPECT_TRUE(c->HideMissionAScanner);
+    ASSERT_EQ(c->AnomalieList.size(), 1);
+    EXPECT_EQ(c->AnomalieList.first()->Code, "1.50");
+    EXPECT_EQ(c->AnomalieList.first()->libelle(), "FALSE");
+    EXPECT_EQ(c->AnomalieList.first()->Color, 0xFF0000u);
+}
+
 TEST_F(ContextTest, AnAnswerWithoutMenuGivesAnEmptyMenu)
 {
     auto a = answer({menuItem(1, 0, "T1")});

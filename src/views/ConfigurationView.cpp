@@ -15,9 +15,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -38,6 +41,35 @@ QString minutes(int value)
 {
     return value == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(value);
 }
+
+// A tap on a caption that stands beside its check box toggles the box, as a
+// tap on the box's own text does.
+class TogglesOnTap : public QObject
+{
+public:
+    TogglesOnTap(QCheckBox *box, QWidget *caption)
+        : QObject(caption)
+        , m_box(box)
+    {
+        caption->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_box && m_box->isEnabled()) {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            auto *caption = static_cast<QWidget *>(watched);
+            if (mouse->button() == Qt::LeftButton && caption->rect().contains(mouse->position().toPoint())) {
+                m_box->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QCheckBox> m_box;
+};
 
 QCheckBox *checkBox(const QString &text, const char *name)
 {
@@ -79,6 +111,8 @@ ConfigurationView::ConfigurationView(QWidget *parent)
     // login screen does.
     m_savePass->setChecked(true);
     m_labelRepeat->setObjectName(QStringLiteral("labelRepeat"));
+    m_labelRepeat->setMinimumHeight(40);
+    new TogglesOnTap(m_sendPositionRepeat, m_labelRepeat);
     m_repeatTime->setObjectName(QStringLiteral("HSrepeatTime"));
     m_lastGPS->setObjectName(QStringLiteral("idLastGPS"));
     m_lastGPS->setTextFormat(Qt::PlainText);
@@ -102,6 +136,8 @@ ConfigurationView::ConfigurationView(QWidget *parent)
     auto *positionLayout = new QVBoxLayout(position);
     positionLayout->addWidget(m_sendPosition);
     auto *repeatRow = new QHBoxLayout;
+    // The caption at the distance a box's own text keeps from its indicator.
+    repeatRow->setSpacing(m_sendPositionRepeat->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     repeatRow->addWidget(m_sendPositionRepeat);
     repeatRow->addWidget(m_labelRepeat, 1);
     repeatRow->addWidget(m_repeatValue);

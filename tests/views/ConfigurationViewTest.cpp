@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 
 namespace {
 
@@ -270,6 +272,49 @@ TEST_F(ConfigurationViewTest, PositionTestFaultSaysItFailed)
 } // namespace
 
 namespace {
+
+TEST_F(ConfigurationViewTest, BoxesAndSlidersAreSizedForAFingerAndCaptionsToggle)
+{
+    ctx->FlashageConfig->Actif = true;
+    ConfigurationView *view = open();
+    QTest::qWait(20);
+    constexpr int kFinger = 32;
+    for (QCheckBox *box : {view->savePass(), view->autoLogin(), view->sendPosition(), view->sendPositionRepeat()}) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_GE(indicator.width(), kFinger) << qPrintable(box->objectName());
+        EXPECT_GE(indicator.height(), kFinger) << qPrintable(box->objectName());
+    }
+    for (QSlider *slider : {view->HSrepeatTime(), view->HSFlashageSendingTime()}) {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->value();
+        const QRect handle =
+            slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+        EXPECT_GE(handle.width(), kFinger) << qPrintable(slider->objectName());
+        EXPECT_GE(handle.height(), kFinger) << qPrintable(slider->objectName());
+    }
+
+    // The periodic sending's caption stands beside its box: a tap on it
+    // toggles the box.
+    auto *caption = view->findChild<QLabel *>(QStringLiteral("labelRepeat"));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), "Envoi p\u00e9riodique");
+    ASSERT_FALSE(view->sendPositionRepeat()->isChecked());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_TRUE(view->sendPositionRepeat()->isChecked());
+    QTest::mouseClick(caption, Qt::LeftButton);
+    EXPECT_FALSE(view->sendPositionRepeat()->isChecked());
+    // And a tap on a box's own text as well.
+    const bool before = view->autoLogin()->isChecked();
+    QTest::mouseClick(view->autoLogin(), Qt::LeftButton, {},
+                      QPoint(kFinger + 30, view->autoLogin()->height() / 2));
+    EXPECT_NE(view->autoLogin()->isChecked(), before);
+}
 
 TEST_F(ConfigurationViewTest, Screenshot)
 {

@@ -45,9 +45,9 @@ GPSManager::GPSManager(QObject *parent)
     connect(&m_periodicTimer, &QTimer::timeout, this, [this] { sendGPSLocation(); });
 
     m_lastGeoloc = m_clock();
-    m_supported = m_supportQuery();
     if (TrelmoMobiliteConstants::isMock())
         m_makeDebugSource = nmeaReplay(simulatedLogPath());
+    m_supported = m_makeDebugSource || m_supportQuery();
     managePeriodicTimer();
 }
 
@@ -172,6 +172,12 @@ void GPSManager::stop()
 
 void GPSManager::startSensor()
 {
+    // The development launch modes replay their route whatever sensor the
+    // machine offers: a desktop's positioning plugin seldom gives a fix.
+    if (m_makeDebugSource) {
+        startDebugSource();
+        return;
+    }
     m_supported = m_supportQuery();
     if (m_supported && !m_sensor && m_makeSource) {
         m_sensor = m_makeSource(this);
@@ -190,14 +196,22 @@ void GPSManager::startSensor()
         return;
     }
     m_supported = false;
-    if (!m_makeDebugSource)
-        return;
+}
+
+void GPSManager::startDebugSource()
+{
     if (!m_debugSource) {
         m_debugSource = m_makeDebugSource(this);
-        if (!m_debugSource)
+        if (!m_debugSource) {
+            m_supported = false;
             return;
+        }
         connect(m_debugSource, &QGeoPositionInfoSource::positionUpdated, this, &GPSManager::onDebugPosition);
     }
+    // The replayed route stands for the sensor.
+    m_supported = true;
+    m_muted = false;
+    m_listening = true;
     m_debugSource->startUpdates();
 }
 
@@ -205,6 +219,8 @@ void GPSManager::stopSensor()
 {
     if (m_sensor)
         m_sensor->stopUpdates();
+    if (m_debugSource)
+        m_debugSource->stopUpdates();
     m_listening = false;
     m_awaitingFirstFix = false;
 }

@@ -82,9 +82,10 @@ public:
     // The device's sensor. The default asks Qt Positioning for its default
     // source. Takes effect before the first start.
     void setPositionSource(SupportQuery supported, SourceFactory make);
-    // The position source used on a device without sensor, for the
-    // development launch modes; null for none. The default, in those modes,
-    // replays the packaged NMEA log.
+    // The position source of the development launch modes, used in place of
+    // the device's sensor whatever sensor there is; null for none (the
+    // sensor then serves). The default, in those modes, replays the packaged
+    // NMEA log.
     void setDebugPositionSource(SourceFactory make) { m_makeDebugSource = std::move(make); }
 
     // A factory of Qt's NMEA source replaying a log file (or resource) at the
@@ -109,6 +110,7 @@ Q_SIGNALS:
 private:
     void startSensor();
     void stopSensor();
+    void startDebugSource();
     void onPosition(const QGeoPositionInfo &info);
     void onDebugPosition(const QGeoPositionInfo &info);
     void onSensorError(QGeoPositionInfoSource::Error error);

@@ -37,7 +37,7 @@ QVariant typedText(const QString &text)
 }
 
 // Reads from just after a start element up to its end element.
-QVariant decodeElement(QXmlStreamReader &reader, int depth)
+QVariant decodeElement(QXmlStreamReader &reader, int depth, XMLTools::Leaves leaves)
 {
     if (depth > kMaxDepth) {
         reader.raiseError(QStringLiteral("elements nested too deep"));
@@ -52,7 +52,7 @@ QVariant decodeElement(QXmlStreamReader &reader, int depth)
         case QXmlStreamReader::StartElement: {
             hasChildren = true;
             const QString name = reader.name().toString();
-            const QVariant child = decodeElement(reader, depth + 1);
+            const QVariant child = decodeElement(reader, depth + 1, leaves);
             auto it = children.find(name);
             if (it == children.end()) {
                 children.insert(name, child);
@@ -72,7 +72,9 @@ QVariant decodeElement(QXmlStreamReader &reader, int depth)
         case QXmlStreamReader::EndElement:
             if (hasChildren)
                 return children;
-            return text.isEmpty() ? QVariant() : typedText(text);
+            if (text.isEmpty())
+                return QVariant();
+            return leaves == XMLTools::Leaves::Texts ? QVariant(text) : typedText(text);
         default:
             break;
         }
@@ -101,14 +103,14 @@ QString XMLTools::toXMLString(const QDomDocument &xml)
     return text;
 }
 
-QVariantMap XMLTools::StrXMLToObject(const QString &text, QString *error)
+QVariantMap XMLTools::StrXMLToObject(const QString &text, QString *error, Leaves leaves)
 {
     QXmlStreamReader reader(text);
     QVariantMap result;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
             const QString root = reader.name().toString();
-            const QVariant value = decodeElement(reader, 0);
+            const QVariant value = decodeElement(reader, 0, leaves);
             if (!reader.hasError())
                 result.insert(root, value);
             break;

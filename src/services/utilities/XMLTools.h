@@ -36,8 +36,12 @@ public:
     //   exactly (an integer past 64 bits), stays the very same QString, so
     //   codes with leading zeros or long barcodes keep every character;
     // - an empty element gives a null QVariant.
+    // With Leaves::Texts every element without child elements gives its text
+    // exactly as written ("1.50", "TRUE"), for callers that show or send the
+    // texts back and read numbers only where they use one.
     // Malformed text gives an empty map and, when error is given, the reason.
-    static QVariantMap StrXMLToObject(const QString &text, QString *error = nullptr);
+    enum class Leaves { Typed, Texts };
+    static QVariantMap StrXMLToObject(const QString &text, QString *error = nullptr, Leaves leaves = Leaves::Typed);
 
     // The shortest decimal text that reads back to the same double, in the
     // number-to-text form of ECMAScript: integers without a decimal point,

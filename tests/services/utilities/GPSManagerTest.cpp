@@ -328,18 +328,31 @@ TEST_F(GPSManagerTest, NmeaLogDeliversItsFixesInOrder)
     gps.stop();
 }
 
-TEST_F(GPSManagerTest, WithoutSensorTheDevelopmentModeReplaysThePackagedLog)
+TEST_F(GPSManagerTest, TheDevelopmentModeReplaysThePackagedLogWhateverSensorThereIs)
 {
-    hasSensor = false;
-    gps.setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
-    gps.isActiveGeoloc = true;
-    gps.initializeGeolocalisation();
-    EXPECT_FALSE(source) << "no sensor is made on a device without one";
-    EXPECT_FALSE(gps.isGPSSupported());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gps.Latitude() != 0; }, 5000));
-    EXPECT_NEAR(gps.Latitude(), 45.75, 1e-9);
-    EXPECT_NEAR(gps.Longitude(), 4.8333, 1e-9);
-    gps.stop();
+    for (const bool sensor : {false, true}) {
+        SCOPED_TRACE(sensor ? "with a sensor" : "without sensor");
+        hasSensor = sensor;
+        GPSManager manager;
+        manager.setPositionSource([&] { return hasSensor; },
+                                  [&](QObject *parent) { return (source = new FakeSource(parent)).data(); });
+        manager.setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
+        QList<std::shared_ptr<Pair>> replayed;
+        manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs) { replayed += pairs; });
+        manager.isActiveGeoloc = true;
+        manager.initializeGeolocalisation();
+        EXPECT_FALSE(source) << "the replay stands for the sensor";
+        EXPECT_TRUE(manager.isGPSSupported());
+        EXPECT_TRUE(manager.IsActive());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.Latitude() != 0; }, 5000));
+        EXPECT_NEAR(manager.Latitude(), 45.75, 1e-9);
+        EXPECT_NEAR(manager.Longitude(), 4.8333, 1e-9);
+        // What the configuration screen's test needs: a position to send.
+        EXPECT_TRUE(manager.sendGPSLocation());
+        EXPECT_EQ(replayed.size(), 1);
+        manager.stop();
+        EXPECT_FALSE(manager.IsActive());
+    }
 }
 
 } // namespace

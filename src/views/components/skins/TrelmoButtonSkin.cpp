@@ -190,6 +190,17 @@ int TrelmoButtonSkin::pixelMetric(PixelMetric metric, const QStyleOption *option
         return 14;
     case PM_ButtonIconSize:
         return 24;
+    // Check boxes and slider handles a finger can hit.
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+        return TouchIndicator;
+    case PM_CheckBoxLabelSpacing:
+        return 12;
+    case PM_SliderThickness:
+        return TouchIndicator + 12;
+    case PM_SliderControlThickness:
+    case PM_SliderLength:
+        return TouchIndicator;
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }

@@ -7,7 +7,8 @@
 // application (QApplication::setStyle): push buttons get a rounded panel
 // (shadow, fill, highlight, border), at least 60 high, that turns grey under
 // the pointer and green while pressed; the palette takes the theme's
-// colours. Icons and labels keep their own colours.
+// colours. Icons and labels keep their own colours. Check box indicators and
+// slider handles are touch-sized.
 class TrelmoButtonSkin : public QProxyStyle
 {
     Q_OBJECT
@@ -15,6 +16,8 @@ class TrelmoButtonSkin : public QProxyStyle
 public:
     static constexpr int MinimumWidth = 21;
     static constexpr int MinimumHeight = 60;
+    // The side of a check box's indicator and of a slider's handle.
+    static constexpr int TouchIndicator = 32;
 
     TrelmoButtonSkin();
 
