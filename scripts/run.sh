@@ -16,6 +16,16 @@ while [ $# -gt 0 ]; do
     esac
 done
 
+port_taken() {
+    (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# Something else on the port would answer the app in the server's place.
+if port_taken "$port"; then
+    echo "port $port is already in use on 127.0.0.1; choose another one with --port N" >&2
+    exit 1
+fi
+
 bash scripts/install-deps.sh
 
 build=build-run
@@ -24,28 +34,41 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" -j "$(nproc)" --target TrelmoMobilite trelmo-devserver
 
 server_pid=""
+server_log=$(mktemp)
 stop_server() {
     if [ -n "$server_pid" ] && kill -0 "$server_pid" 2>/dev/null; then
         kill "$server_pid"
         wait "$server_pid" 2>/dev/null || true
     fi
+    rm -f "$server_log"
 }
 trap stop_server EXIT INT TERM
 
-"$build/tools/devserver/trelmo-devserver" --port "$port" &
+"$build/tools/devserver/trelmo-devserver" --port "$port" >"$server_log" &
 server_pid=$!
 
-# Ready once the server takes connections; give up after about ten seconds.
+# Ready once the server itself says it listens (the port taken meanwhile by
+# another program must not pass for it); give up after about ten seconds.
+ready=""
 for _ in $(seq 1 50); do
     if ! kill -0 "$server_pid" 2>/dev/null; then
-        echo "the development server did not start" >&2
-        exit 1
+        break
     fi
-    if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+    if grep -q "listening on" "$server_log"; then
+        ready=yes
         break
     fi
     sleep 0.2
 done
+if [ -z "$ready" ]; then
+    if port_taken "$port"; then
+        echo "port $port is already in use on 127.0.0.1; choose another one with --port N" >&2
+    else
+        echo "the development server did not start" >&2
+    fi
+    exit 1
+fi
+cat "$server_log"
 
 # The development root of the app points at the server.
 TRELMO_HOST_DEV="127.0.0.1:$port" "$build/src/TrelmoMobilite" || status=$?

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the SaaS edition under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the V14 edition. Benchmarks are built,
-# not run.
+# and UndefinedBehaviorSanitizer, its tests shuffled, then the V14 edition in
+# the declared order. Benchmarks are built, not run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +23,11 @@ build() {
 
 status=0
 build build-test-saas -DTRELMO_EDITION=SaaS -DTRELMO_SANITIZERS=ON
-(cd build-test-saas && ctest --output-on-failure -j "$jobs") || status=1
+# This pass runs each program's tests in a random order, so that a test that
+# leans on what another left behind fails here; the seed repeats the order.
+seed=${GTEST_RANDOM_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}
+echo "SaaS tests in shuffled order: GTEST_RANDOM_SEED=$seed repeats it"
+(cd build-test-saas && GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$seed ctest --output-on-failure -j "$jobs") || status=1
 
 build build-test-v14 -DTRELMO_EDITION=V14 -DTRELMO_BENCHMARKS=OFF
 (cd build-test-v14 && ctest --output-on-failure -j "$jobs") || status=1

@@ -17,6 +17,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -411,4 +414,87 @@ TEST_F(LoginViewTest, ANullLoginAnswerIsAFailedLogin)
     EXPECT_EQ(boxes().last()->message(), MessageLabel::CONNECTERROR());
     EXPECT_TRUE(login()->connectButton()->isEnabled());
     EXPECT_FALSE(ctx->HasLoggedIn);
+}
+
+namespace {
+
+// Every message logged while it lives, passed on to the handler before it.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_lines = &lines;
+        s_previous = qInstallMessageHandler(&LogCapture::handle);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_lines)
+            s_lines->append(text);
+        if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList *s_lines = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
+// The files under folder (recursively) whose bytes hold one of the texts.
+QStringList filesHolding(const QString &folder, const QList<QByteArray> &texts)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        for (const QByteArray &text : texts) {
+            if (bytes.contains(text) || bytes.contains(text.toBase64()))
+                out.append(file.fileName());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(LoginViewTest, ARememberedPasswordLeavesNoTraceInTheAppsFiles)
+{
+    const QString marker = QStringLiteral("Mq7-zz91-Marqueur");
+    LogCapture log;
+    gateway->answer("connexion", amf::Value(answer({menuItem(1, 0, "T1")})));
+    openWindow();
+    settle();
+    ASSERT_TRUE(loginStore()->value("saved").toBool()); // remembering on
+    fillAndConnect("jean", marker, "C1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->holds("password"); }));
+    EXPECT_EQ(credentials->secret("password"), marker.toUpper());
+    EXPECT_EQ(sentRequest(0)->password, marker.toUpper());
+
+    // Out and back to the login screen, which fills the password again.
+    qobject_cast<AccueilView *>(window->navigator()->activeView())->closeButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return login() && login()->pwd()->text() == marker.toUpper(); }));
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    const QList<QByteArray> texts{marker.toUtf8(), marker.toUpper().toUtf8(), marker.toLower().toUtf8()};
+    for (const char *variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        ASSERT_FALSE(folder.isEmpty()) << variable;
+        EXPECT_EQ(filesHolding(folder, texts), QStringList()) << variable;
+    }
+    EXPECT_TRUE(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                    .exists(QStringLiteral("stores"))); // the stores were written where we looked
+    for (const QString &line : log.lines)
+        EXPECT_FALSE(line.contains(marker, Qt::CaseInsensitive)) << qPrintable(line);
 }
