@@ -11,8 +11,8 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-# Qt's own libraries are not built with the sanitizers; their one-time
-# allocations are not ours to report.
+# What the libraries below the app never free is named in lsan.supp, by
+# function; anything else leaked is reported.
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 
 build() {

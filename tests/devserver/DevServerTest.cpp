@@ -8,12 +8,15 @@
 #include "frontal/RemoteClassRegistry.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
+#include "services/utilities/GPSManager.h"
 #include "views/AccueilView.h"
+#include "views/ConfigurationView.h"
 #include "views/LoginView.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 #include "views/models/CarouselModel.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -115,4 +118,48 @@ TEST_F(DevServerTest, BadRequestsAreRefusedAndTheServerGoesOn)
     EXPECT_TRUE(server.serveGateway(QByteArray("\x00\x03\x00\x00\x00\x01\xff", 7)).isEmpty());
     logIn("demo", "demo", "DEMO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->HasLoggedIn; }));
+}
+
+TEST_F(DevServerTest, TheDevelopmentPositionPassesTheConfigurationTest)
+{
+    // The development launch mode's route, with a sensor that never gives a
+    // fix standing for a desktop's positioning plugin.
+    GPSManager *gps = ctx->gpsManager;
+    gps->setPositionSource([] { return true; }, [](QObject *parent) {
+        return QGeoPositionInfoSource::createSource(QStringLiteral("none"), parent);
+    });
+    gps->setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
+
+    logIn("demo", "demo", "DEMO");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }));
+    window->navigator()->pushView<ConfigurationView>();
+    auto *config = qobject_cast<ConfigurationView *>(window->navigator()->activeView());
+    ASSERT_TRUE(config);
+    config->sendPosition()->setChecked(true);
+    auto lastBox = [&]() -> MessageBox * {
+        MessageBox *last = nullptr;
+        for (MessageBox *b : window->findChildren<MessageBox *>()) {
+            if (b->isVisible())
+                last = b;
+        }
+        return last;
+    };
+    // Pressed until the route has given its first position.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (MessageBox *b = lastBox())
+            b->dispose();
+        config->geolocTest()->click();
+        return gps->Latitude() != 0 || QTest::qWaitFor([&] { return gps->Latitude() != 0; }, 300);
+    }, 8000));
+    if (MessageBox *b = lastBox())
+        b->dispose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    config->geolocTest()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lastBox() && lastBox()->title() == QStringLiteral("G\u00e9olocalis\u00e9"); }, 5000));
+
+    gps->isActiveGeoloc = false;
+    gps->stop();
+    gps->setDebugPositionSource(TrelmoMobiliteContext::isMock()
+                                    ? GPSManager::nmeaReplay(GPSManager::simulatedLogPath())
+                                    : GPSManager::SourceFactory());
 }

@@ -41,6 +41,8 @@ protected:
     {
         resetSession();
         ctx = TrelmoMobiliteContext::instance();
+        platformBefore = ctx->platForm;
+        proxyPlatformBefore = AMFProxy::instance()->platform();
         gateway = std::make_unique<TestGateway>(&RemoteClassRegistry::instance());
         ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(gateway->port()));
         credentials = new credentials::MemoryCredentialStore;
@@ -52,7 +54,13 @@ protected:
         window.reset();
         // Boxes and screens go with deferred deletes.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetSession();
+        ctx->platForm = platformBefore;
+        AMFProxy::instance()->setPlatform(proxyPlatformBefore);
     }
+
+    Platform platformBefore{Platform::defaultRoot()};
+    Platform proxyPlatformBefore{Platform::defaultRoot()};
 
     store::LocalStore *loginStore() { return TrelmoMobiliteContext::deviceStore("login"); }
 

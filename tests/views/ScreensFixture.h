@@ -125,11 +125,19 @@ protected:
         ctx->FlashageConfig->DelayBeforeSending = 15;
         ctx->FlashageConfig->DelayDistanceBeforeSending = 200;
         ctx->FlashageConfig->HideMissionAScanner = false;
+        // The position service as at start: a sensor, no position known.
         GPSManager *gps = ctx->gpsManager;
+        Sensor::present() = true;
+        gps->isActiveGeoloc = true;
+        gps->initializeGeolocalisation();
+        if (Sensor::source())
+            Sensor::source()->deliver(0, 0);
         gps->isActiveGeoloc = false;
         gps->isActivePeriodic = false;
         gps->lastSent.clear();
         gps->stop();
+        timeoutBefore = AMFProxy::instance()->timeoutMs();
+        platformBefore = AMFProxy::instance()->platform();
 
         login();
 
@@ -154,6 +162,10 @@ protected:
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AMFProxy::instance()->faultfuncCallback = {};
+        AMFProxy::instance()->setTimeoutMs(timeoutBefore);
+        AMFProxy::instance()->setPlatform(platformBefore);
+        ctx->gpsManager->isActiveGeoloc = false;
+        ctx->gpsManager->stop();
         MobileSharedObject::setStores(nullptr);
     }
 
@@ -210,6 +222,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    int timeoutBefore = 0;
+    Platform platformBefore{Platform::defaultRoot()};
     std::unique_ptr<store::LocalStores> stores;
     TestGateway gateway{&RemoteClassRegistry::instance()};
     TrelmoMobiliteContext *ctx = nullptr;

@@ -87,6 +87,8 @@ protected:
         screen = std::make_unique<QObject>();
         proxy()->setPlatform(Platform(QStringLiteral("http://127.0.0.1:%1/").arg(gateway->port())));
         proxy()->faultfuncCallback = {};
+        timeoutBefore = proxy()->timeoutMs();
+        platformBefore = proxy()->platform();
         proxy()->setTimeoutMs(120000);
     }
 
@@ -95,8 +97,13 @@ protected:
         // Every handler of these tests belongs to the screen: none runs past it.
         screen.reset();
         proxy()->faultfuncCallback = {};
+        proxy()->setTimeoutMs(timeoutBefore);
+        proxy()->setPlatform(platformBefore);
         gateway.reset();
     }
+
+    int timeoutBefore = 0;
+    Platform platformBefore{Platform::defaultRoot()};
 
     static AMFProxy *proxy() { return AMFProxy::instance(); }
 
