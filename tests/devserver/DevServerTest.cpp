@@ -18,12 +18,29 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QGeoPositionInfoSource>
 #include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A positioning plugin that starts and never gives a fix.
+class SilentSource : public QGeoPositionInfoSource
+{
+public:
+    explicit SilentSource(QObject *parent)
+        : QGeoPositionInfoSource(parent)
+    {}
+    QGeoPositionInfo lastKnownPosition(bool) const override { return {}; }
+    PositioningMethods supportedPositioningMethods() const override { return AllPositioningMethods; }
+    int minimumUpdateInterval() const override { return 0; }
+    Error error() const override { return NoError; }
+    void startUpdates() override {}
+    void stopUpdates() override {}
+    void requestUpdate(int) override {}
+};
 
 // The whole road of a new user against the development server: login, home
 // tiles, menu.
@@ -125,9 +142,7 @@ TEST_F(DevServerTest, TheDevelopmentPositionPassesTheConfigurationTest)
     // The development launch mode's route, with a sensor that never gives a
     // fix standing for a desktop's positioning plugin.
     GPSManager *gps = ctx->gpsManager;
-    gps->setPositionSource([] { return true; }, [](QObject *parent) {
-        return QGeoPositionInfoSource::createSource(QStringLiteral("none"), parent);
-    });
+    gps->setPositionSource([] { return true; }, [](QObject *parent) { return new SilentSource(parent); });
     gps->setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
 
     logIn("demo", "demo", "DEMO");
