@@ -200,6 +200,8 @@ void GPSManager::startSensor()
 
 void GPSManager::startDebugSource()
 {
+    if (m_sensor)
+        m_sensor->stopUpdates(); // one source of positions at a time
     if (!m_debugSource) {
         m_debugSource = m_makeDebugSource(this);
         if (!m_debugSource) {
