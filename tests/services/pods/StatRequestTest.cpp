@@ -85,3 +85,18 @@ TEST(StatRequestTest, OnlyChartRequestsOfFourPartsAreRead)
 }
 
 } // namespace
+
+#include "frontal/Platform.h"
+#include "services/pods/StatHttpService.h"
+
+namespace {
+
+TEST(StatHttpServiceTest, BaseAddressIsTheSecureStatisticsHostOrTheDevelopmentServer)
+{
+    const QString host = Platform::setting(QStringLiteral("HOST_STATS"), QStringLiteral("stats.trelmo.example"));
+    EXPECT_EQ(StatHttpService::baseAddress(false), QStringLiteral("https://") + host + QLatin1Char('/'));
+    EXPECT_EQ(StatHttpService::baseAddress(true),
+              QStringLiteral("http://") + Platform::setting(QStringLiteral("HOST_DEV")) + QLatin1Char('/'));
+}
+
+} // namespace
