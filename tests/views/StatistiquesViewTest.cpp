@@ -131,7 +131,9 @@ TEST_F(StatistiquesViewTest, TheSelectionComesBackAfterAChart)
     StatistiquesView *view = openDashboard();
     view->selectPeriode(QStringLiteral("mois"));
     EXPECT_EQ(view->selection()->text(), "03/2026");
+    const QPointer<StatistiquesView> first(view);
     tap(view, QStringLiteral("Utilisation horaire"));
+    WAIT_UNTIL(first.isNull()); // disposed of while covered
     auto *chart = qobject_cast<ChartView *>(active());
     ASSERT_TRUE(chart);
     EXPECT_EQ(chart->data().toString(), QStringLiteral("M,03/2026,jours,Utilisation journali\u00e8re"));
@@ -141,7 +143,6 @@ TEST_F(StatistiquesViewTest, TheSelectionComesBackAfterAChart)
     nav->popView();
     auto *again = qobject_cast<StatistiquesView *>(active());
     ASSERT_TRUE(again);
-    EXPECT_NE(again, view);
     EXPECT_EQ(again->periodeValue(), "mois");
     EXPECT_EQ(again->selection()->text(), "03/2026");
     WAIT_UNTIL(again->statModel()->rowCount() == 7);
