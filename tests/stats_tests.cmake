@@ -18,6 +18,7 @@ if(TARGET trelmo_stats AND TARGET test_gateway AND TARGET trelmo_screens)
             views/ZunoViewTest.cpp
             views/PieChartViewTest.cpp
             views/ChartViewTest.cpp
+            views/models/ChartItemModelTest.cpp
         LIBS trelmo_stats trelmo_screens trelmo_devserver_company test_gateway platform_credentials
              Qt6::Positioning Qt6::Charts)
     target_include_directories(stats_screen_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/views)

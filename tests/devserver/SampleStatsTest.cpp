@@ -69,3 +69,23 @@ TEST(SampleStatsTest, TheOtherFormAnswersItsDataPage)
 }
 
 } // namespace
+
+namespace {
+
+// Weeks as the app writes them: ISO number, calendar year of the date.
+TEST(SampleStatsTest, WeeksAroundTheNewYear)
+{
+    const QDate today(2026, 1, 10);
+    struct Case { const char *week; const char *firstDay; };
+    for (const Case &c : {Case{"2025/S1", "29/12/25"}, Case{"2026/S1", "29/12/25"}, Case{"2025/S52", "22/12/25"},
+                          Case{"2026/S2", "05/01/26"}}) {
+        const auto data = SampleStats::stats(QString::fromLatin1(c.week) + QStringLiteral("/jours.xml"), today);
+        ASSERT_TRUE(data) << c.week;
+        const auto items = StatDataItem::read(*data);
+        ASSERT_TRUE(items && items->size() == 7) << c.week;
+        EXPECT_EQ(items->last().value(u"mdata"), c.firstDay) << c.week; // newest first
+    }
+    EXPECT_FALSE(SampleStats::stats(QStringLiteral("2026/S54/jours.xml"), today));
+}
+
+} // namespace

@@ -40,13 +40,20 @@ std::optional<Period> periodOfPath(const QString &path)
         return Period{QLatin1Char('J'), d, d};
     }
     if ((m = week.match(path)).hasMatch()) {
-        // The week's number is read in the calendar year written with it.
+        // The app writes the ISO week with the calendar year of its date, so
+        // "1/2025" may be the first week of 2025 or of 2026: the latest week of
+        // that number holding a day of that year.
         const int y = m.captured(1).toInt(), w = m.captured(2).toInt();
-        QDate monday = QDate(y, 1, 4);
-        monday = monday.addDays(1 - monday.dayOfWeek()).addDays(7 * (w - 1));
-        if (w < 1 || w > 53)
-            return std::nullopt;
-        return Period{QLatin1Char('S'), monday, monday.addDays(6)};
+        for (int isoYear = y + 1; isoYear >= y - 1; --isoYear) {
+            QDate monday(isoYear, 1, 4);
+            monday = monday.addDays(1 - monday.dayOfWeek()).addDays(7 * qint64(w - 1));
+            int weekYear = 0;
+            if (w < 1 || monday.weekNumber(&weekYear) != w || weekYear != isoYear)
+                continue;
+            if (monday.year() == y || monday.addDays(6).year() == y)
+                return Period{QLatin1Char('S'), monday, monday.addDays(6)};
+        }
+        return std::nullopt;
     }
     if ((m = month.match(path)).hasMatch()) {
         const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), 1);
