@@ -28,3 +28,10 @@ trelmo_add_test(stats_devserver_tests
     SOURCES
         devserver/SampleStatsTest.cpp
     LIBS trelmo_devserver_company trelmo_stats_service)
+
+if(TARGET trelmo_app AND TARGET trelmo_stats)
+    trelmo_add_test(stats_road_tests
+        SOURCES
+            devserver/DevServerStatsTest.cpp
+        LIBS trelmo_app trelmo_stats trelmo_devserver_company Qt6::Charts)
+endif()
