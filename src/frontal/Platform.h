@@ -10,7 +10,7 @@
 // variable TRELMO_<KEY> wins over the [servers] group of the settings file
 // (the file named by TRELMO_SETTINGS_FILE, else servers.ini in the
 // application's configuration folder), which wins over the build's default.
-// Keys: DNS_LYON, DNS_LYON2, HOST_V14, HOST_LOCAL, HOST_DEV (host, or
+// Keys: DNS_LYON, DNS_LYON2, HOST_V14, HOST_LOCAL, HOST_STATS, HOST_DEV (host, or
 // host:port for the development server).
 class Platform
 {

@@ -3,8 +3,26 @@
 #include "platform/ui/Navigator.h"
 #include "views/PlaceholderView.h"
 
+#ifdef TRELMO_WITH_STATS
+#include "views/StatistiquesView.h"
+#endif
+
+namespace {
+
+// The screens built so far; any other target opens the placeholder.
+ui::Navigator::ViewFactory factoryOf(const QString &target)
+{
+#ifdef TRELMO_WITH_STATS
+    if (target == ScreenTargets::StatistiquesView)
+        return [] { return static_cast<ui::View *>(new ::StatistiquesView); };
+#endif
+    return PlaceholderView::factory(target);
+}
+
+} // namespace
+
 void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const QVariant &data)
 {
     if (navigator)
-        navigator->pushView(PlaceholderView::factory(target), data);
+        navigator->pushView(factoryOf(target), data);
 }

@@ -274,7 +274,7 @@ TEST_F(AccueilViewTest, EachTileTypeOpensItsScreen)
         {"salaries", "SuiviView", "salaries_sv", ""},
         {"tiers", "SuiviView", "tiers_sv", ""},
         {"menu", "Menu", nullptr, nullptr},
-        {"stats", "StatistiquesView", nullptr, nullptr},
+        {"stats", "Statistiques", nullptr, nullptr},
         {"Flashage", "ScanColisView", nullptr, nullptr},
         {"FlashageView", "MissionsView", nullptr, nullptr},
         {"Suivi", nullptr, nullptr, nullptr},
@@ -328,7 +328,7 @@ TEST_F(AccueilViewTest, TapOnATileOpensItsOwnEntry)
     ASSERT_TRUE(qobject_cast<MenuView *>(active()));
     nav->popView();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(home->tiles()->index(0)).center());
-    EXPECT_EQ(active()->title(), "StatistiquesView");
+    EXPECT_EQ(active()->title(), "Statistiques");
 }
 
 TEST_F(AccueilViewTest, ColumnsFollowTheOrientation)

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "SampleStats.h"
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/remoting/AmfPacket.h"
@@ -26,6 +27,7 @@ DevServer::DevServer(SampleCompany *company, const amf::ClassRegistry *registry,
     };
     m_http.route(QStringLiteral("/Carousel.aspx"), QHttpServerRequest::Method::Get, tiles);
     m_http.route(QStringLiteral("/Handlers/Carousel.ashx"), QHttpServerRequest::Method::Get, tiles);
+    SampleStats::route(m_http);
     m_http.route(QStringLiteral("/Gateway.aspx"), QHttpServerRequest::Method::Post,
                  [this](const QHttpServerRequest &request) {
                      const QByteArray answer = serveGateway(request.body());

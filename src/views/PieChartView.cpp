@@ -1,0 +1,116 @@
+#include "PieChartView.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QPieSeries>
+#include <QPieSlice>
+
+#include <cmath>
+
+PieChartView::PieChartView(QWidget *parent)
+    : ZunoView(parent)
+    , m_chart(new QChart)
+    , m_series(new QPieSeries)
+    , m_view(new QChartView(m_chart))
+{
+    setObjectName(QStringLiteral("PieChartView"));
+    m_chart->addSeries(m_series);
+    m_chart->legend()->setVisible(true);
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chart->setMargins(QMargins(4, 4, 4, 4));
+    m_series->setPieSize(0.5);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    setStat(m_view);
+    connect(this, &ui::View::activated, this, &PieChartView::onActivated);
+}
+
+PieChartView::~PieChartView() = default;
+
+void PieChartView::onActivated()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    initiate();
+    init();
+    titreStat()->setText(titre);
+}
+
+QString PieChartView::CustomLabel(const StatDataItem &item, const QString &, int, double percent)
+{
+    const QString name = item.has(u"ca") ? item.value(u"ca") : item.value(u"mdata");
+    return name + QStringLiteral(" (") + QString::number(percent, 'f', 2) + QStringLiteral("%)");
+}
+
+bool PieChartView::keeps(const StatDataItem &item)
+{
+    return !item.has(u"type") || item.value(u"type") == QLatin1String("pie");
+}
+
+bool PieChartView::present(const QList<StatDataItem> &items)
+{
+    m_series->clear();
+    QList<StatDataItem> kept;
+    for (const StatDataItem &item : items) {
+        if (keeps(item))
+            kept.append(item);
+    }
+    const QDomElement pod = PodPropertie();
+    QString field = pod.attribute(QStringLiteral("valueField"));
+    if (field.isEmpty())
+        field = DEFAULT_VALUE_FIELD;
+
+    QList<double> sizes;
+    double total = 0;
+    for (const StatDataItem &item : kept) {
+        bool ok = false;
+        const double size = item.value(field).trimmed().toDouble(&ok);
+        if (!ok || !std::isfinite(size) || size < 0)
+            return false;
+        sizes.append(size);
+        total += size;
+    }
+    setStatList(kept);
+    QList<QPieSlice *> slices;
+    for (int i = 0; i < kept.size(); ++i) {
+        const double percent = total > 0 ? sizes.at(i) * 100 / total : 0;
+        auto *slice = new QPieSlice(CustomLabel(kept.at(i), field, i, percent), sizes.at(i));
+        slice->setLabelVisible(true);
+        slices.append(slice);
+    }
+    m_series->append(slices);
+    // The legend names each slice without its share.
+    const QList<QLegendMarker *> markers = m_chart->legend()->markers(m_series);
+    for (int i = 0; i < markers.size() && i < kept.size(); ++i) {
+        const StatDataItem &item = kept.at(i);
+        markers.at(i)->setLabel(item.has(u"ca") ? item.value(u"ca") : item.value(u"mdata"));
+    }
+    return true;
+}
+
+void PieChartView::onResultHttpService(const QList<StatDataItem> &items)
+{
+    wait(false);
+    if (!present(items))
+        onFaultHttpService();
+}
+
+void PieChartView::onFaultPods()
+{
+    wait(false);
+    titreStat()->setText(titreStat()->text() + titre);
+}
+
+void PieChartView::onFaultHttpService()
+{
+    wait(false);
+    m_series->clear();
+    setStatList({});
+    // A number that did not read comes here without the base's text.
+    if (!titre.endsWith(FAULT_DATA))
+        titre += FAULT_DATA;
+    titreStat()->setText(titre);
+}

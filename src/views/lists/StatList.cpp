@@ -1,0 +1,20 @@
+#include "StatList.h"
+
+#include "views/renderers/ChartItemRenderer.h"
+
+StatList::StatList(QWidget *parent)
+    : QListView(parent)
+    , m_renderer(new ChartItemRenderer(this))
+{
+    setItemDelegate(m_renderer);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setFrameShape(QFrame::NoFrame);
+}
+
+int StatList::selectedIndex() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}

@@ -1,0 +1,31 @@
+#include "ChartItemRenderer.h"
+
+#include <QPainter>
+
+ChartItemRenderer::ChartItemRenderer(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+void ChartItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    painter->save();
+    const QRect r = option.rect;
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->fillRect(r, selected ? QColor(0xE4F4C0) : QColor(Qt::white));
+    painter->setPen(QColor(0xDDDDDD));
+    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    QFont font = option.font;
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    painter->setFont(font);
+    painter->setPen(QColor(0x333333));
+    const QString text = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                           r.width() - 32);
+    painter->drawText(r.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    painter->restore();
+}
+
+QSize ChartItemRenderer::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(option.rect.width(), RowHeight);
+}

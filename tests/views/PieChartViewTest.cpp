@@ -1,0 +1,89 @@
+#include "views/PieChartView.h"
+
+#include "StatsFixture.h"
+
+#include <QChartView>
+#include <QLegend>
+#include <QPieSeries>
+#include <QPieSlice>
+
+namespace {
+
+using stats::StatsScreenTest;
+
+class PieChartViewTest : public StatsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        StatsScreenTest::SetUp();
+        ctx->skprog = QStringLiteral("DREMO_S");
+        server.set("/Stats/2026/M3/J5/pods.xml", "<pods><view><pod dataSource='20260305_os'/></view></pods>");
+    }
+
+    PieChartView *openWith(const QByteArray &data, int status = 200)
+    {
+        server.set("/Stats/2026/M3/J5/20260305_os.xml", data, status);
+        auto *view = open<PieChartView>(QStringLiteral("J,05/03/2026,os,Syst\u00e8me d'exploitation"));
+        settle(view);
+        return view;
+    }
+
+    static QStringList labels(PieChartView *view)
+    {
+        QStringList out;
+        for (QPieSlice *s : view->pieSeries()->slices())
+            out << s->label();
+        return out;
+    }
+};
+
+TEST_F(PieChartViewTest, SlicesAreNamedByCaElseMdataWithTheirShare)
+{
+    PieChartView *view = openWith("<items>"
+                                  "<item ca='X' mdata='ignored' value='3' type='pie'/>"
+                                  "<item mdata='Y' value='8'/>"
+                                  "<item mdata='in columns' value='50' type='chart'/>"
+                                  "<item mdata='total' value='50' type='total'/>"
+                                  "<item ca='' mdata='Z' value='1'/>"
+                                  "</items>");
+    EXPECT_EQ(labels(view), (QStringList{"X (25.00%)", "Y (66.67%)", " (8.33%)"}));
+    EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
+    EXPECT_TRUE(view->piechart()->legend()->isVisible());
+    EXPECT_FALSE(ctx->isWaitPopupShown());
+
+    StatDataItem third;
+    third.set(QStringLiteral("mdata"), QStringLiteral("T"));
+    EXPECT_EQ(PieChartView::CustomLabel(third, QStringLiteral("value"), 0, 100.0 / 3), "T (33.33%)");
+    EXPECT_EQ(PieChartView::CustomLabel(third, QStringLiteral("value"), 0, 12.5), "T (12.50%)");
+}
+
+TEST_F(PieChartViewTest, AnAnswerWithoutItemsIsAnEmptyPie)
+{
+    PieChartView *view = openWith("<items/>");
+    EXPECT_EQ(view->pieSeries()->count(), 0);
+    EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
+}
+
+// The data fails in each way: the title line becomes titre with the fault
+// text, the pie stays empty and the wait indicator goes.
+TEST_F(PieChartViewTest, DataFailureReplacesTheTitleLine)
+{
+    const QByteArray expected = "J-05/03/2026Pas de donn\xc3\xa9" "es r\xc3\xa9" "cup\xc3\xa9r\xc3\xa9" "es pour la date sp\xc3\xa9" "cifi\xc3\xa9" "e. ";
+    struct Case { const char *name; QByteArray body; int status; };
+    const Case cases[] = {
+        {"404", "<items/>", 404},
+        {"not XML", "<items><item value='1'>", 200},
+        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='beaucoup'/></items>", 200},
+        {"no size", "<items><item mdata='a'/></items>", 200},
+    };
+    for (const Case &c : cases) {
+        PieChartView *view = openWith(c.body, c.status);
+        EXPECT_EQ(view->titreStat()->text(), QString::fromUtf8(expected)) << c.name;
+        EXPECT_EQ(view->pieSeries()->count(), 0) << c.name;
+        EXPECT_FALSE(ctx->isWaitPopupShown()) << c.name;
+        nav->popView();
+    }
+}
+
+} // namespace
