@@ -36,7 +36,9 @@ public:
     //   exactly (an integer past 64 bits), stays the very same QString, so
     //   codes with leading zeros or long barcodes keep every character;
     // - an empty element gives a null QVariant.
-    // Malformed text gives an empty map and, when error is given, the reason.
+    // Malformed text, and text that ServerXmlReader refuses (too large, a
+    // document type declaration, nesting too deep), gives an empty map and,
+    // when error is given, the reason.
     static QVariantMap StrXMLToObject(const QString &text, QString *error = nullptr);
 
     // The shortest decimal text that reads back to the same double, in the
