@@ -358,14 +358,14 @@ void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &
                 // The server ended the session it has just opened: no retry
                 // over a home screen, and no home screen left on a dead session.
                 showBox(QStringLiteral("Erreur de connexion"), c->mesContenu);
-                AMFProxy::instance()->deconnexion();
+                TrelmoMobiliteContext::instance()->endSession();
                 m_connectButton->setEnabled(true);
                 if (ui::Navigator *nav = navigator())
                     nav->popToFirstView();
                 return;
             }
             loginFailure(c->mesContenu);
-            AMFProxy::instance()->deconnexion();
+            TrelmoMobiliteContext::instance()->endSession();
         }
     }
 }
