@@ -51,6 +51,7 @@ private:
     void showBox(const QString &title, const QString &text);
     void showRememberingUnavailable();
     bool rememberingOn() const;
+    void rememberAcceptedPassword();
 
     TrelmoTextInput *m_login;
     TrelmoTextInput *m_pwd;
@@ -62,4 +63,5 @@ private:
     QLabel *m_lblMentionsLegales;
     QLabel *m_lblVersionNumber;
     int m_silentRetries = 0;
+    QString m_sentPassword; // of the attempt under way, until the server accepts it
 };
