@@ -8,5 +8,6 @@ if(TARGET trelmo_app AND TARGET test_gateway)
     trelmo_add_test(hostile_screens_tests
         SOURCES
             views/AccueilViewXmlTest.cpp
+            SessionEndTest.cpp
         LIBS trelmo_app test_gateway platform_credentials Qt6::Positioning Qt6::Network)
 endif()
