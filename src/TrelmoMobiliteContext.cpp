@@ -498,7 +498,10 @@ void TrelmoMobiliteContext::readProfileStrings(const amf::ArrayPtr &profileStrin
             if (auto models = decodeConfigModeles(p.valeur))
                 dicoModels = std::move(*models);
         } else if (p.cle == QLatin1String("configuration")) {
-            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur);
+            QString error;
+            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur, &error);
+            if (!error.isEmpty())
+                qWarning().noquote() << "scanning configuration not read:" << error;
             const QVariantMap configuration = xml.value(QStringLiteral("Configuration")).toMap();
             const auto module = configuration.constFind(QStringLiteral("ModuleColisage"));
             if (module != configuration.cend())
