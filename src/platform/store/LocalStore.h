@@ -69,7 +69,6 @@ private:
     friend class LocalStores;
     LocalStore(LocalStores *owner, QString name, QString filePath);
     void load();
-    bool readFile(QByteArray *bytes, bool *contentsBad);
     void removeStaleTemporaries() const;
     bool setAside();
     qsizetype indexOf(const QString &key) const;

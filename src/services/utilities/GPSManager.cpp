@@ -155,10 +155,8 @@ bool GPSManager::sendGPSLocation()
         if (!self || self->m_sendingId != id || !self->m_sending)
             return;
         self->m_sending = false;
-        if (answered) {
+        if (answered)
             self->lastSent = when;
-            Q_EMIT self->positionSent();
-        }
     });
     return true;
 }

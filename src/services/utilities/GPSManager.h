@@ -117,8 +117,6 @@ public:
 Q_SIGNALS:
     // A new position (latitude, longitude, accuracy) was taken in.
     void positionChanged();
-    // The server answered a sending: lastSent is its fix's time.
-    void positionSent();
 
 private:
     void startSensor();
