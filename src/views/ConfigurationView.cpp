@@ -264,9 +264,9 @@ void ConfigurationView::geolocTest_clickHandler()
                  QStringLiteral("La position GPS n'a pas pu \u00eatre envoy\u00e9e.\n") + fault.faultString);
         }));
 
-    if (sent) {
-        // The answer tells the rest.
-    } else if (!gps->isGPSSupported()) {
+    if (sent)
+        return; // the answer tells the rest
+    if (!gps->isGPSSupported()) {
         info(QStringLiteral("D\u00e9sactiv\u00e9 t\u00e9l\u00e9phone"),
              QStringLiteral("Votre t\u00e9l\u00e9phone a la fonctionnalit\u00e9 GPS d\u00e9sactiv\u00e9e."));
     } else {
