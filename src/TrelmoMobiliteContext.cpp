@@ -11,6 +11,7 @@
 #include "frontal/remotevalues/Serveur_Connexion_Result.h"
 #include "frontal/remotevalues/Serveur_Menu.h"
 #include "frontal/remotevalues/Serveur_Menu_Result.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/User.h"
 #include "components/MessageBox.h"
@@ -109,10 +110,15 @@ amf::Value toStored(const QHash<QString, QString> &map)
     return amf::Value(a);
 }
 
-// Positions go to the server without waiting for its answer.
+// A position goes to the server with sendCommand; the position service only
+// learns whether it was answered.
 GPSManager::Sender usualSender()
 {
-    return [](const QList<std::shared_ptr<Pair>> &pairs) { AMFProxy::instance()->sendCommand(pairs); };
+    return [](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+        AMFProxy::instance()->sendCommand(
+            pairs, [done](const std::shared_ptr<Serveur_Reponse> &) { done(true); },
+            [done](const remoting::Fault &) { done(false); });
+    };
 }
 
 } // namespace
@@ -349,7 +355,7 @@ bool TrelmoMobiliteContext::hasDisconnected(const amf::ArrayPtr &commandes, QWid
         if (c->type == QLatin1String("message")) {
             (new MessageManager(view))->show(c);
         } else if (c->type == QLatin1String("deconnect")) {
-            AMFProxy::instance()->deconnexion();
+            endSession();
             MessageBox::show(view, QString(), Ressources::IC_ALERT, c->mesTitre, c->mesContenu);
             if (ui::Navigator *nav = ui::Navigator::of(view))
                 nav->popToFirstView();
@@ -392,11 +398,16 @@ QString TrelmoMobiliteContext::getModelForDocument(const QString &program, const
 
 // ---------------------------------------------------------------- session
 
-void TrelmoMobiliteContext::disconnect(const QString &)
+void TrelmoMobiliteContext::endSession()
 {
     // Nothing is sent under a session that has ended.
     gpsManager->stop();
     AMFProxy::instance()->deconnexion();
+}
+
+void TrelmoMobiliteContext::disconnect(const QString &)
+{
+    endSession();
 }
 
 bool TrelmoMobiliteContext::geolocaliser()
@@ -406,8 +417,17 @@ bool TrelmoMobiliteContext::geolocaliser()
 
 bool TrelmoMobiliteContext::geolocaliser(AMFProxy::ReponseCallback answered, AMFProxy::FaultHandler failed)
 {
-    gpsManager->setSender([answered, failed](const QList<std::shared_ptr<Pair>> &pairs) {
-        AMFProxy::instance()->sendCommand(pairs, answered, failed);
+    gpsManager->setSender([answered, failed](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+        AMFProxy::instance()->sendCommand(
+            pairs,
+            [answered, done](const std::shared_ptr<Serveur_Reponse> &reponse) {
+                done(true);
+                answered(reponse);
+            },
+            [failed, done](const remoting::Fault &fault) {
+                done(false);
+                failed(fault);
+            });
     });
     const bool sent = gpsManager->sendGPSLocation();
     gpsManager->setSender(usualSender());
@@ -479,7 +499,10 @@ void TrelmoMobiliteContext::readProfileStrings(const amf::ArrayPtr &profileStrin
                 dicoModels = std::move(*models);
         } else if (p.cle == QLatin1String("configuration")) {
             // Texts as the server wrote them: they are shown and sent back.
-            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur, nullptr, XMLTools::Leaves::Texts);
+            QString error;
+            const QVariantMap xml = XMLTools::StrXMLToObject(p.valeur, &error, XMLTools::Leaves::Texts);
+            if (!error.isEmpty())
+                qWarning().noquote() << "scanning configuration not read:" << error;
             const QVariantMap configuration = xml.value(QStringLiteral("Configuration")).toMap();
             const auto module = configuration.constFind(QStringLiteral("ModuleColisage"));
             if (module != configuration.cend())

@@ -119,7 +119,13 @@ public:
     // Applies the device settings of the store "config".
     void loadSOContext();
 
-    // Tells the server that the session ends.
+    // The one way a session ends, whatever ends it (logout, a "deconnect"
+    // command in an answer or in the login answer, the refusal of the
+    // conditions of use): the position service stops its timer, its sensor
+    // and its sending, then the server is told (deconnexion). No position
+    // leaves after it.
+    void endSession();
+    // The home screen's logout: endSession(); the message is not used.
     void disconnect(const QString &message = QString());
     bool geolocaliser();
     // The same sending, whose answer or fault reaches these callbacks (the

@@ -10,5 +10,5 @@ add_library(trelmo_device STATIC
     resources/nmea/nmea.qrc
 )
 target_include_directories(trelmo_device PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(trelmo_device PUBLIC platform_amf platform_store trelmo_records Qt6::Core Qt6::Xml
+target_link_libraries(trelmo_device PUBLIC platform_amf platform_store trelmo_records trelmo_xml Qt6::Core Qt6::Xml
     Qt6::Positioning trelmo_build_config)

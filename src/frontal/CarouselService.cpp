@@ -1,9 +1,13 @@
 #include "CarouselService.h"
 
+#include "services/utilities/ServerXmlReader.h"
+
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QXmlStreamReader>
+
+Q_LOGGING_CATEGORY(lcCarousel, "trelmo.carousel")
 
 namespace {
 
@@ -39,20 +43,19 @@ QUrl CarouselService::address(const QString &edition, const QString &rootPlatfor
     return QUrl(rootPlatform + page, QUrl::StrictMode);
 }
 
-std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByteArray &xml)
+std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByteArray &xml, QString *error)
 {
-    QXmlStreamReader reader(xml);
+    ServerXmlReader reader(xml);
     QList<Element> elements;
-    int depth = 0;
     bool sawRoot = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
+            const int depth = reader.depth();
             if (depth == 1)
                 sawRoot = true;
-            if (depth == 2 && reader.name() == QLatin1String("menuitem")) {
-                const QXmlStreamAttributes attributes = reader.attributes();
+            if (depth == 2 && reader.reader().name() == QLatin1String("menuitem")) {
+                const QXmlStreamAttributes attributes = reader.reader().attributes();
                 auto text = [&](QLatin1String name) {
                     return attributes.hasAttribute(name) ? attributes.value(name).toString()
                                                          : QStringLiteral("");
@@ -66,12 +69,13 @@ std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByt
                     e.image = attributes.value(QLatin1String("image")).toString();
                 elements.append(e);
             }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
         }
     }
-    if (reader.hasError() || !sawRoot)
+    if (reader.hasError() || !sawRoot) {
+        if (error)
+            *error = reader.hasError() ? reader.errorString() : QStringLiteral("Document XML sans élément.");
         return std::nullopt;
+    }
     return elements;
 }
 
@@ -82,6 +86,13 @@ void CarouselService::request(const QUrl &address)
         request.setTransferTimeout(m_timeoutMs);
     ++m_pending;
     QNetworkReply *reply = m_network->get(request);
+    // An answer past the reader's cap is dropped as it comes, never held.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > ServerXmlReader::kMaxBytes || total > ServerXmlReader::kMaxBytes) {
+            reply->setProperty("trelmoTooLarge", true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
@@ -89,12 +100,19 @@ void CarouselService::finish(QNetworkReply *reply)
 {
     reply->deleteLater();
     --m_pending;
+    if (reply->property("trelmoTooLarge").toBool()) {
+        qCWarning(lcCarousel).noquote() << "home tiles refused: answer above" << ServerXmlReader::kMaxBytes << "bytes";
+        emit failed();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         emit failed();
         return;
     }
-    const std::optional<QList<Element>> elements = parse(reply->readAll());
+    QString reason;
+    const std::optional<QList<Element>> elements = parse(reply->readAll(), &reason);
     if (!elements) {
+        qCWarning(lcCarousel).noquote() << "home tiles refused:" << reason;
         emit failed();
         return;
     }

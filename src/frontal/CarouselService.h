@@ -41,8 +41,9 @@ public:
                         const QString &numclient, const QString &skprog, const QString &version);
 
     // The root's `menuitem` children in document order, whatever the root's
-    // name; nothing when the text is not well-formed XML.
-    static std::optional<QList<Element>> parse(const QByteArray &xml);
+    // name; nothing, and the reason, when the text is not well-formed XML or
+    // ServerXmlReader refuses it.
+    static std::optional<QList<Element>> parse(const QByteArray &xml, QString *error = nullptr);
 
     // Sends a GET; its outcome comes back as received() or failed(), once.
     void request(const QUrl &address);
@@ -54,7 +55,9 @@ public:
 
 signals:
     void received(const QList<CarouselService::Element> &elements);
-    // No network, an HTTP error, a time-out or an answer that is not XML.
+    // No network, an HTTP error, a time-out, an answer that is not XML or that the
+    // reading limits refuse (one past ServerXmlReader::kMaxBytes is dropped
+    // while it arrives).
     void failed();
 
 private:

@@ -67,6 +67,10 @@ store::LocalStore *MobileSharedObject::getLocal(const QString &name)
 void MobileSharedObject::deleteAll()
 {
     store::LocalStore *list = listStore();
+    // A list that could not be read (the device refused the open) still
+    // names the stores to wipe: keep it for a run that can read it.
+    if (list->fileState() == store::LocalStore::FileState::Unreadable)
+        return;
     if (const amf::ArrayPtr names = list->value(kList).toArray()) {
         for (const amf::Value &v : std::as_const(names->dense)) {
             if (v.isString())

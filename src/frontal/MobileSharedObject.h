@@ -21,7 +21,8 @@ public:
     // records it first in the logged-in user's list (flushed at every call).
     static store::LocalStore *getLocal(const QString &name);
 
-    // Clears every store in the logged-in user's list, then the list store.
+    // Clears every store in the logged-in user's list, then the list store;
+    // nothing when the list store could not be read in this run.
     static void deleteAll();
 
     // The device's stores. By default the application data folder, with the

@@ -138,7 +138,7 @@ void AboutPanelView::onAccepterClick()
 
 void AboutPanelView::onRefuserClick()
 {
-    AMFProxy::instance()->deconnexion();
+    TrelmoMobiliteContext::instance()->endSession();
     if (ui::Navigator *nav = navigator())
         nav->popToFirstView();
 }

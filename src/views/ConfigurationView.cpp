@@ -290,6 +290,8 @@ void ConfigurationView::geolocTest_clickHandler()
     const bool sent = ctx->geolocaliser(
         AMFProxy::ReponseCallback(this,
                                   [this](const std::shared_ptr<Serveur_Reponse> &) {
+                                      // The time shown moves only once the server has it.
+                                      showLastSent(TrelmoMobiliteContext::instance()->lastGPSSent());
                                       info(QStringLiteral("G\u00e9olocalis\u00e9"),
                                            QStringLiteral("La position GPS a bien \u00e9t\u00e9 envoy\u00e9e."));
                                   }),
@@ -298,9 +300,9 @@ void ConfigurationView::geolocTest_clickHandler()
                  QStringLiteral("La position GPS n'a pas pu \u00eatre envoy\u00e9e.\n") + fault.faultString);
         }));
 
-    if (sent) {
-        showLastSent(ctx->lastGPSSent());
-    } else if (!gps->isGPSSupported()) {
+    if (sent)
+        return; // the answer tells the rest
+    if (!gps->isGPSSupported()) {
         info(QStringLiteral("D\u00e9sactiv\u00e9 t\u00e9l\u00e9phone"),
              QStringLiteral("Votre t\u00e9l\u00e9phone a la fonctionnalit\u00e9 GPS d\u00e9sactiv\u00e9e."));
     } else {

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kPasswordKey = QStringLiteral("password");
@@ -269,6 +271,9 @@ void LoginView::connectWith(bool silentRetry)
             if (self)
                 self->onConnectionFailure(text);
         });
+    // Remembered only once the server has accepted it, so that a mistyped
+    // password is never kept.
+    m_sentPassword = request->password;
     if (silentRetry)
         return;
 
@@ -277,16 +282,21 @@ void LoginView::connectWith(bool silentRetry)
     s->setValue(QStringLiteral("login"), amf::Value(request->login));
     s->setValue(QStringLiteral("numeroVisuelClient"), amf::Value(request->numeroVisuelClient));
     s->flush();
-    if (credentials::CredentialStore *credentials = ctx->credentialStore()) {
-        if (rememberingOn()) {
-            credentials->write(kPasswordKey, request->password, [self](credentials::CredentialStore::Result r) {
-                if (self && r == credentials::CredentialStore::Result::Unavailable)
-                    self->showRememberingUnavailable();
-            });
-        } else {
-            credentials->remove(kPasswordKey);
-        }
-    }
+    if (credentials::CredentialStore *credentials = ctx->credentialStore(); credentials && !rememberingOn())
+        credentials->remove(kPasswordKey);
+}
+
+void LoginView::rememberAcceptedPassword()
+{
+    const QString password = std::exchange(m_sentPassword, QString());
+    credentials::CredentialStore *credentials = TrelmoMobiliteContext::instance()->credentialStore();
+    if (!credentials || !rememberingOn())
+        return;
+    QPointer<LoginView> self(this);
+    credentials->write(kPasswordKey, password, [self](credentials::CredentialStore::Result r) {
+        if (self && r == credentials::CredentialStore::Result::Unavailable)
+            self->showRememberingUnavailable();
+    });
 }
 
 void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer)
@@ -311,6 +321,7 @@ void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer
             return;
         }
         ctx->onConnect(answer);
+        rememberAcceptedPassword();
         if (!answer->Menu()) {
             showBox(QStringLiteral("Aucun Menu"),
                     QStringLiteral("Aucun menu n'a été reçu. Vérifiez les droits Mobilité du TMS."));
@@ -365,7 +376,7 @@ void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &
                 // The server ended the session it has just opened: no retry
                 // over a home screen, and no home screen left on a dead session.
                 showBox(QStringLiteral("Erreur de connexion"), c->mesContenu);
-                AMFProxy::instance()->deconnexion();
+                TrelmoMobiliteContext::instance()->endSession();
                 m_connectButton->setEnabled(true);
                 if (ui::Navigator *nav = navigator())
                     nav->popToFirstView();
@@ -375,7 +386,7 @@ void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &
             // The retry has just opened a channel of its own: its session
             // must not be ended.
             if (!m_retryUnderWay)
-                AMFProxy::instance()->deconnexion();
+                TrelmoMobiliteContext::instance()->endSession();
         }
     }
 }
@@ -397,6 +408,7 @@ void LoginView::loginFailure(const QString &text)
 void LoginView::onConnectionFailure(const QString &text)
 {
     m_retryUnderWay = false;
+    m_sentPassword.clear();
     TrelmoMobiliteContext::instance()->waitPopup(this, false);
     showBox(QStringLiteral("Erreur de connexion"), text);
     m_connectButton->setEnabled(true);

@@ -51,6 +51,7 @@ private:
     void showBox(const QString &title, const QString &text);
     void showRememberingUnavailable();
     bool rememberingOn() const;
+    void rememberAcceptedPassword();
 
     TrelmoTextInput *m_login;
     TrelmoTextInput *m_pwd;
@@ -63,4 +64,5 @@ private:
     QLabel *m_lblVersionNumber;
     int m_silentRetries = 0;
     bool m_retryUnderWay = false; // the silent retry's answer or failure is awaited
+    QString m_sentPassword; // of the attempt under way, until the server accepts it
 };

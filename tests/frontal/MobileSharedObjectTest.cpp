@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -137,6 +138,23 @@ TEST_F(MobileSharedObjectTest, DamagedListIsStartedAfresh)
     list->setValue(QStringLiteral("ac"), amf::Value(12));
     MobileSharedObject::getLocal(QStringLiteral("menu"));
     EXPECT_EQ(listed(QStringLiteral("U")), QStringList{QStringLiteral("menu")});
+}
+
+TEST_F(MobileSharedObjectTest, AListThatCouldNotBeReadIsKeptByTheWipe)
+{
+    put(MobileSharedObject::getLocal(QStringLiteral("menu")));
+    const QString listPath = stores->open(QStringLiteral("Ulist"))->filePath();
+    // The device refuses the list's file in this run (a link in its place).
+    const QString real = dir.filePath(QStringLiteral("list.copy"));
+    ASSERT_TRUE(QFile::rename(listPath, real));
+    ASSERT_TRUE(QFile::link(real, listPath));
+    reopen();
+    ASSERT_EQ(stores->open(QStringLiteral("Ulist"))->fileState(), store::LocalStore::FileState::Unreadable);
+
+    MobileSharedObject::deleteAll();
+    EXPECT_TRUE(QFileInfo(listPath).isSymLink());
+    EXPECT_TRUE(stores->open(QStringLiteral("menu"))->contains(QStringLiteral("k")));
+    EXPECT_TRUE(QFile::exists(real));
 }
 
 TEST_F(MobileSharedObjectTest, StoredPairReTypesThroughTheFactory)

@@ -238,10 +238,12 @@ TEST_F(ConfigurationViewTest, PositionTestSaysSentOnlyOnceTheServerAnswered)
     view->sendPosition()->setChecked(true);
     view->geolocTest()->click();
     EXPECT_TRUE(boxes().isEmpty()); // not before the answer
-    EXPECT_EQ(view->idLastGPS()->text(), ConfigurationView::lLastGPS + ctx->lastGPSSent());
-    EXPECT_FALSE(ctx->lastGPSSent().isEmpty());
+    EXPECT_TRUE(ctx->lastGPSSent().isEmpty()) << "the last sent time moved before the server answered";
+    EXPECT_EQ(view->idLastGPS()->text(), ConfigurationView::lLastGPS + QStringLiteral("aucun"));
     WAIT_UNTIL((lastBoxTitle()) == (QStringLiteral("G\u00e9olocalis\u00e9")));
     EXPECT_EQ(boxes().last()->message(), "La position GPS a bien \u00e9t\u00e9 envoy\u00e9e.");
+    EXPECT_FALSE(ctx->lastGPSSent().isEmpty());
+    EXPECT_EQ(view->idLastGPS()->text(), ConfigurationView::lLastGPS + ctx->lastGPSSent());
 
     const QList<GatewayCall> calls = gateway.calls(QStringLiteral("sendCommand"));
     ASSERT_EQ(calls.size(), 1);
@@ -265,6 +267,7 @@ TEST_F(ConfigurationViewTest, PositionTestFaultSaysItFailed)
     WAIT_UNTIL(!boxes().isEmpty());
     EXPECT_NE(lastBoxTitle(), "G\u00e9olocalis\u00e9");
     EXPECT_TRUE(boxes().last()->message().contains(QLatin1String("refus")));
+    EXPECT_TRUE(ctx->lastGPSSent().isEmpty());
     QTest::qWait(50);
     EXPECT_EQ(boxes().size(), 1);
 }

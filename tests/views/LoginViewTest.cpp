@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace fixture;
 
 namespace {
@@ -191,6 +193,7 @@ TEST_F(LoginViewTest, WithRememberingOffNoPasswordRemains)
 
 TEST_F(LoginViewTest, WithRememberingOnThePasswordIsKeptInTheCredentialStoreOnly)
 {
+    gateway->answer("connexion", amf::Value(answer()));
     openWindow();
     settle();
     EXPECT_TRUE(loginStore()->value("saved").toBool()); // first start: on
@@ -205,6 +208,59 @@ TEST_F(LoginViewTest, WithRememberingOnThePasswordIsKeptInTheCredentialStoreOnly
     EXPECT_EQ(login()->login()->text(), "jean");
     EXPECT_EQ(login()->societe()->text(), "C1");
     EXPECT_FALSE(login()->availabilityLabel()->isVisible());
+}
+
+TEST_F(LoginViewTest, APasswordIsRememberedOnlyOnceTheServerAcceptedIt)
+{
+    const QString userSearch = "Une erreur s'est produite lors de la recherche de l'utilisateur";
+    auto withoutUser = [](QList<amf::Value> commands) {
+        auto a = RemoteObjectFactory::serveur_connexion_result();
+        a->commandes = amf::makeList(std::move(commands));
+        return amf::Value(a);
+    };
+    auto incomplete = answer();
+    incomplete->profileStrings = nullptr;
+    incomplete->commandes = nullptr;
+    incomplete->labelsDynamiques = nullptr;
+    incomplete->modelesClient = nullptr;
+    struct Case
+    {
+        const char *label;
+        std::function<void()> script;
+        const char *box;
+    };
+    const Case cases[] = {
+        {"refused with a message",
+         [&] { gateway->answer("connexion", withoutUser({command("message", "Refus", "Mot de passe erroné")})); },
+         "Refus"},
+        {"refused twice, after the silent retry",
+         [&] { gateway->answer("connexion", withoutUser({command("deconnect", "Connexion", userSearch)})); },
+         "Erreur de connexion"},
+        {"a fault", [&] { gateway->fault("connexion", "Server.Error", "refus", "d"); }, "Erreur de connexion"},
+        {"a user without the session's lists", [&] { gateway->answer("connexion", amf::Value(incomplete)); },
+         "Informations reçues incomplètes"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        c.script();
+        openWindow();
+        settle();
+        fillAndConnect("jean", "mistyped", "C1");
+        ASSERT_TRUE(waitForBox(QString::fromUtf8(c.box)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login()->connectButton()->isEnabled(); }));
+        settle();
+        EXPECT_FALSE(credentials->holds("password")) << credentials->secret("password").toStdString();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Accepted: the password as sent is kept.
+    gateway->answer("connexion", amf::Value(answer()));
+    openWindow();
+    settle();
+    fillAndConnect("jean", "right", "C1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->holds("password"); }));
+    EXPECT_EQ(credentials->secret("password"), "RIGHT");
 }
 
 TEST_F(LoginViewTest, WithoutKeychainRememberingIsSaidToBeUnavailable)

@@ -135,6 +135,7 @@ protected:
         gps->isActiveGeoloc = false;
         gps->isActivePeriodic = false;
         gps->lastSent.clear();
+        forgetPosition();
         gps->stop();
         timeoutBefore = AMFProxy::instance()->timeoutMs();
         platformBefore = AMFProxy::instance()->platform();
@@ -167,6 +168,20 @@ protected:
         ctx->gpsManager->isActiveGeoloc = false;
         ctx->gpsManager->stop();
         MobileSharedObject::setStores(nullptr);
+    }
+
+    // The position service outlives the tests: no fix and a sensor present,
+    // whatever the test before left.
+    static void forgetPosition()
+    {
+        Sensor::present() = true;
+        GPSManager *gps = TrelmoMobiliteContext::instance()->gpsManager;
+        const bool allowed = gps->isActiveGeoloc;
+        gps->isActiveGeoloc = true;
+        gps->initializeGeolocalisation(); // asks again whether there is a sensor
+        if (Sensor::source() && (gps->Latitude() != 0 || gps->Longitude() != 0))
+            Sensor::source()->deliver(0, 0);
+        gps->isActiveGeoloc = allowed;
     }
 
     // The proxy logs in to the gateway, so that later calls carry a user.

@@ -8,7 +8,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSaveFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcStore, "trelmo.store")
 
 namespace store {
 
@@ -45,6 +55,7 @@ QByteArray serialise(const QList<QPair<QString, amf::Value>> &entries, const amf
     return out;
 }
 
+// Fills entries when given; without, only tells whether the bytes read back.
 bool deserialise(const QByteArray &bytes, const amf::ClassRegistry *registry,
                  QList<QPair<QString, amf::Value>> *entries, QString *error)
 {
@@ -57,33 +68,142 @@ bool deserialise(const QByteArray &bytes, const amf::ClassRegistry *registry,
         return false;
     }
     const quint16 crc = quint16((quint8(bytes.at(5)) << 8) | quint8(bytes.at(6)));
-    const QByteArray payload = bytes.mid(kHeaderSize);
+    const QByteArrayView payload = QByteArrayView(bytes).sliced(kHeaderSize);
     if (qChecksum(payload, Qt::ChecksumIso3309) != crc) {
         *error = QStringLiteral("checksum mismatch (file cut short or damaged)");
         return false;
     }
     amf::CodecOptions options;
     options.registry = registry;
+    options.maxDepth = LocalStore::kMaxValueDepth + 1; // the array that holds the entries
     QString decodeError;
-    const auto value = amf::decodeAmf3(payload, options, &decodeError);
+    qsizetype consumed = 0;
+    const auto value = amf::decodeAmf3Prefix(payload.data(), payload.size(), &consumed, options, &decodeError);
     if (!value) {
         *error = QStringLiteral("undecodable contents: ") + decodeError;
         return false;
     }
     const amf::ArrayPtr array = value->toArray();
-    if (!array || array->dense.size() % 2 != 0) {
-        *error = QStringLiteral("unexpected contents");
-        return false;
-    }
-    entries->clear();
-    for (qsizetype i = 0; i < array->dense.size(); i += 2) {
+    QList<QPair<QString, amf::Value>> read;
+    bool ok = consumed == payload.size() && array && array->dense.size() % 2 == 0;
+    *error = QStringLiteral("unexpected contents");
+    for (qsizetype i = 0; ok && i < array->dense.size(); i += 2) {
         if (!array->dense.at(i).isString()) {
             *error = QStringLiteral("unexpected key");
-            return false;
+            ok = false;
+            break;
         }
-        entries->append({array->dense.at(i).toString(), array->dense.at(i + 1)});
+        read.append({array->dense.at(i).toString(), array->dense.at(i + 1)});
+    }
+    if (!ok) {
+        read.clear();
+        amf::breakCycles(*value);
+        return false;
+    }
+    error->clear();
+    if (entries) {
+        *entries = std::move(read);
+    } else {
+        read.clear();
+        amf::breakCycles(*value); // a trial read: nothing is kept
     }
     return true;
+}
+
+QString systemError(int code)
+{
+    return qt_error_string(code);
+}
+
+enum class ReadOutcome {
+    Missing, // no file of that name
+    Read,
+    TooLarge,
+    Failed, // could not be opened or read: nothing is known of its bytes
+};
+
+// Reads the whole file, refusing links and anything but a plain file, and a
+// file above the cap before reading any of it.
+ReadOutcome readStoreFile(const QString &path, QByteArray *out, QString *reason)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        const int code = errno;
+        if (code == ENOENT)
+            return ReadOutcome::Missing;
+        *reason = systemError(code);
+        return ReadOutcome::Failed;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        *reason = QStringLiteral("the store path is a symbolic link; refused");
+        return ReadOutcome::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *reason = QStringLiteral("the store path is not a plain file");
+        return ReadOutcome::Failed;
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = systemError(errno);
+        return ReadOutcome::Failed;
+    }
+    ReadOutcome outcome = ReadOutcome::Read;
+    if (::fstat(fd, &st) != 0) {
+        *reason = systemError(errno);
+        outcome = ReadOutcome::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        *reason = QStringLiteral("the store path is not a plain file");
+        outcome = ReadOutcome::Failed;
+    } else if (st.st_size > LocalStore::kMaxFileBytes) {
+        *reason = QStringLiteral("file of %1 bytes, above the %2 bytes a store may hold")
+                      .arg(qint64(st.st_size))
+                      .arg(LocalStore::kMaxFileBytes);
+        outcome = ReadOutcome::TooLarge;
+    } else {
+        out->resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        while (got < out->size()) {
+            const ssize_t n = ::read(fd, out->data() + got, size_t(out->size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                *reason = systemError(errno);
+                outcome = ReadOutcome::Failed;
+                break;
+            }
+            if (n == 0)
+                break; // cut short since: the checksum tells
+            got += n;
+        }
+        out->truncate(got);
+    }
+    ::close(fd);
+    if (outcome == ReadOutcome::Failed)
+        out->clear();
+    return outcome;
+}
+
+bool isLinkOrNotFile(const QString &path, QString *reason)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode)) {
+        *reason = QStringLiteral("the store path %1 is a symbolic link; not written").arg(path);
+        return true;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *reason = QStringLiteral("the store path %1 is not a plain file; not written").arg(path);
+        return true;
+    }
+    return false;
+}
+
+bool isDiskFull(const QFileDevice &file)
+{
+    // Qt reports ENOSPC as a resource error; a quota reads the same.
+    return file.error() == QFileDevice::ResourceError || errno == ENOSPC || errno == EDQUOT;
 }
 
 } // namespace
@@ -143,31 +263,64 @@ QStringList LocalStore::keys() const
 
 void LocalStore::load()
 {
-    QFile file(m_filePath);
-    if (!file.exists()) {
+    removeStaleTemporaries();
+    QByteArray bytes;
+    QString reason;
+    switch (readStoreFile(m_filePath, &bytes, &reason)) {
+    case ReadOutcome::Missing:
         m_fileState = FileState::None;
         return;
-    }
-    QString reason;
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            if (deserialise(bytes, m_owner->registry(), &m_entries, &reason)) {
-                m_fileState = FileState::Loaded;
-                return;
-            }
-        } else {
-            reason = file.errorString();
+    case ReadOutcome::Failed:
+        // Nothing says the file is bad: keep it as it is for a later run.
+        m_entries.clear();
+        m_fileState = FileState::Unreadable;
+        m_error = reason;
+        qCWarning(lcStore).noquote() << QStringLiteral("store %1 could not be read from %2 (%3); it is kept and not "
+                                                       "written in this run")
+                                            .arg(m_name, m_filePath, reason);
+        Q_EMIT m_owner->fileUnreadable(m_name, m_error);
+        return;
+    case ReadOutcome::TooLarge:
+        break;
+    case ReadOutcome::Read:
+        if (deserialise(bytes, m_owner->registry(), &m_entries, &reason)) {
+            m_fileState = FileState::Loaded;
+            return;
         }
-        file.close();
-    } else {
-        reason = file.errorString();
+        break;
     }
     m_entries.clear();
-
     m_error = reason;
-    setAside();
+    if (setAside()) {
+        qCWarning(lcStore).noquote()
+            << QStringLiteral("store %1 was unreadable (%2); set aside as %3").arg(m_name, reason, m_setAsidePath);
+    } else {
+        qCWarning(lcStore).noquote()
+            << QStringLiteral("store %1 is unreadable (%2) and stays as %3").arg(m_name, reason, m_filePath);
+    }
     Q_EMIT m_owner->fileSetAside(m_name, m_setAsidePath, m_error);
+}
+
+// A write cut short (the application killed during a flush) leaves its
+// temporary file, named after the store's file and six letters or digits.
+void LocalStore::removeStaleTemporaries() const
+{
+    const QFileInfo info(m_filePath);
+    QDir folder = info.dir();
+    if (!folder.exists())
+        return;
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QStringList found =
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : found) {
+        const QStringView tail = QStringView(name).sliced(prefix.size());
+        const bool temporary = std::all_of(tail.begin(), tail.end(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+                || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        });
+        if (temporary && folder.remove(name))
+            qCInfo(lcStore).noquote() << "removed" << folder.filePath(name) << "left by an interrupted write";
+    }
 }
 
 // Never overwrite what could not be read: move it out of the way so that it
@@ -192,23 +345,42 @@ bool LocalStore::setAside()
 
 bool LocalStore::flush()
 {
-    if (m_fileState == FileState::Unreadable && QFileInfo::exists(m_filePath) && !setAside()) {
-        m_error = QStringLiteral("the unreadable file %1 is kept; not overwritten").arg(m_filePath);
+    auto fail = [this](const QString &reason) {
+        m_error = reason;
+        qCWarning(lcStore).noquote() << "store" << m_name << "not written:" << reason;
         Q_EMIT m_owner->flushFailed(m_name, m_error);
         return false;
-    }
-    if (!QDir().mkpath(m_owner->folder())) {
-        m_error = QStringLiteral("cannot make the folder %1").arg(m_owner->folder());
-        Q_EMIT m_owner->flushFailed(m_name, m_error);
-        return false;
-    }
-    QSaveFile file(m_filePath);
+    };
+    if (m_fileState == FileState::Unreadable)
+        return fail(QStringLiteral("the file %1 could not be read in this run; it is kept, not overwritten")
+                        .arg(m_filePath));
+    if (!m_owner->ensureFolder())
+        return fail(QStringLiteral("cannot make the folder %1").arg(m_owner->folder()));
+    QString reason;
+    if (isLinkOrNotFile(m_filePath, &reason))
+        return fail(reason);
     const QByteArray bytes = serialise(m_entries, m_owner->registry());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error = file.errorString();
+    if (bytes.size() > kMaxFileBytes)
+        return fail(QStringLiteral("%1 bytes, above the %2 bytes a store may hold").arg(bytes.size()).arg(kMaxFileBytes));
+    // Never write what the next run could not read back (a value nested
+    // deeper than the reader takes).
+    QString unreadable;
+    if (!deserialise(bytes, m_owner->registry(), nullptr, &unreadable))
+        return fail(QStringLiteral("the values could not be read back: ") + unreadable);
+
+    QSaveFile file(m_filePath);
+    // Readable by the user only; the temporary file gets it before any byte.
+    const bool opened = file.open(QIODevice::WriteOnly)
+        && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    errno = 0;
+    if (!opened || file.write(bytes) != bytes.size() || !file.commit()) {
+        const bool full = isDiskFull(file);
+        const QString why = file.errorString();
         file.cancelWriting();
-        Q_EMIT m_owner->flushFailed(m_name, m_error);
-        return false;
+        if (full)
+            return fail(QStringLiteral("disk full: no room left on the device for %1 bytes; the previous file is kept")
+                            .arg(bytes.size()));
+        return fail(why);
     }
     m_fileState = FileState::Loaded;
     m_error.clear();

@@ -23,9 +23,21 @@ public:
     enum class FileState {
         None, // no file yet: an empty store
         Loaded, // the file was read
-        SetAside, // the file could not be read; it was renamed to setAsidePath()
-        Unreadable, // the file could not be read nor renamed: flush() refuses to overwrite it
+        SetAside, // its bytes were read and found bad; it was renamed to setAsidePath()
+        // The file could not be opened or read (no file descriptor left,
+        // permission, a folder or a link in its place, an I/O error), or it
+        // was bad and could not be renamed: it is left untouched, the store
+        // starts empty for this run and flush() refuses to overwrite it.
+        Unreadable,
     };
+
+    // A store file above this size is refused without being read, and a
+    // flush that would write one is refused.
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+    // Nesting that a stored value may have (arrays, objects, lists count as
+    // the reader counts them); a flush that holds a deeper value is refused,
+    // so that what is written can always be read back.
+    static constexpr int kMaxValueDepth = 128;
 
     LocalStore(const LocalStore &) = delete;
     LocalStore &operator=(const LocalStore &) = delete;
@@ -44,7 +56,7 @@ public:
 
     // Writes every key to the device (write a new file, then replace). On
     // failure the previous file stays as it was, the values stay in memory
-    // and errorString() says why.
+    // and errorString() says why (a full disk is named as such).
     bool flush();
     // Erases every key, in memory and on the device.
     bool clear();
@@ -57,6 +69,7 @@ private:
     friend class LocalStores;
     LocalStore(LocalStores *owner, QString name, QString filePath);
     void load();
+    void removeStaleTemporaries() const;
     bool setAside();
     qsizetype indexOf(const QString &key) const;
 

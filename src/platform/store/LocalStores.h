@@ -41,20 +41,29 @@ public:
 
     // Every byte of the UTF-8 name outside [a-z0-9_-] becomes "%" and two
     // upper-case hex digits (upper-case letters too, so that names differing
-    // only in case stay apart on case-insensitive file systems), then ".store"
-    // is appended. Over-long results keep a readable head and a SHA-256 of the
-    // whole name.
+    // only in case stay apart on case-insensitive file systems), a lone
+    // surrogate (a name that is no valid UTF-16) "%u" and its four hex
+    // digits, then ".store" is appended. Over-long results keep a readable
+    // head and a SHA-256 of the whole name.
     static QString fileNameFor(const QString &name);
 
 Q_SIGNALS:
-    // A store file that could not be read was renamed to setAsidePath (or, when
-    // setAsidePath is empty, could not even be renamed and is left untouched).
+    // A store file whose bytes were found bad was renamed to setAsidePath (or,
+    // when setAsidePath is empty, could not even be renamed and is left
+    // untouched).
     void fileSetAside(const QString &storeName, const QString &setAsidePath, const QString &reason);
+    // A store file could not be opened or read; it is left as it is and the
+    // store is not written in this run.
+    void fileUnreadable(const QString &storeName, const QString &reason);
     void flushFailed(const QString &storeName, const QString &reason);
 
 private:
     friend class LocalStore;
+    // Makes the folder, readable by the user only.
+    bool ensureFolder();
+
     QString m_folder;
+    bool m_folderReady = false;
     const amf::ClassRegistry *m_registry;
     std::unordered_map<QString, std::unique_ptr<LocalStore>> m_stores;
 };

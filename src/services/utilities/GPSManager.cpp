@@ -94,6 +94,7 @@ void GPSManager::applyStoredSettings(const store::LocalStore &config)
     const amf::Value last = config.value(QStringLiteral("lastGPSDate"));
     if (last.isString())
         lastSent = last.toString();
+    m_stopped = false; // a session loads its settings
     managePeriodicTimer();
 }
 
@@ -106,6 +107,7 @@ QString GPSManager::statut() const
 
 void GPSManager::initializeGeolocalisation()
 {
+    m_stopped = false; // only a screen of an open session asks
     if (isActiveGeoloc)
         startSensor();
     else
@@ -131,20 +133,31 @@ QString GPSManager::positionTime(const QDateTime &localTime)
 
 bool GPSManager::sendGPSLocation()
 {
-    if (!isActiveGeoloc)
+    if (!isActiveGeoloc || m_stopped)
         return false;
     if (m_longitude == 0 || m_latitude == 0)
         return false;
-    if (!m_sender)
+    if (!m_sender || m_sending)
         return false;
-    lastSent = positionTime(m_lastGeoloc);
+    const QString when = positionTime(m_lastGeoloc);
     const std::shared_ptr<Pair> pair = RemoteObjectFactory::pair();
     pair->type = QStringLiteral("geolocalisation");
     pair->cle = QStringLiteral("geoloc");
     const QChar bar = QLatin1Char('|');
     pair->valeur = XMLTools::numberToString(m_longitude) + bar + XMLTools::numberToString(m_latitude) + bar
-        + XMLTools::numberToString(m_accuracy) + bar + lastSent;
-    m_sender({pair});
+        + XMLTools::numberToString(m_accuracy) + bar + when;
+    m_sending = true;
+    const quint64 id = ++m_sendingId;
+    QPointer<GPSManager> self(this);
+    m_sender({pair}, [self, id, when](bool answered) {
+        // An answer to a sending of an ended session, or a second call, is
+        // nobody's.
+        if (!self || self->m_sendingId != id || !self->m_sending)
+            return;
+        self->m_sending = false;
+        if (answered)
+            self->lastSent = when;
+    });
     return true;
 }
 
@@ -164,6 +177,9 @@ double GPSManager::getDistanceM(double latitude, double longitude) const
 
 void GPSManager::stop()
 {
+    m_stopped = true;
+    m_sending = false;
+    ++m_sendingId;
     m_periodicTimer.stop();
     stopSensor();
     if (m_debugSource)

@@ -23,13 +23,19 @@ class LocalStore;
 // distances to the current position.
 //
 // The sensor, the clock and the sender are injectable. The session context
-// sets the sender (the remoting proxy's sendCommand) and calls stop() at
-// logout, so that nothing is sent under a session that has ended.
+// sets the sender (the remoting proxy's sendCommand) and calls stop() when
+// the session ends, so that nothing is sent under a session that has ended.
+//
+// One sending at a time: while one waits for the server, a tick or a demand
+// sends nothing. lastSent moves when the server has answered a sending.
 class GPSManager : public QObject
 {
     Q_OBJECT
 public:
-    using Sender = std::function<void(const QList<std::shared_ptr<Pair>> &pairs)>;
+    // Called once per sending: true when the server answered it, false on a
+    // fault (a time-out included).
+    using Done = std::function<void(bool answered)>;
+    using Sender = std::function<void(const QList<std::shared_ptr<Pair>> &pairs, Done done)>;
     using Clock = std::function<QDateTime()>; // the device's local time
     using SupportQuery = std::function<bool()>;
     using SourceFactory = std::function<QGeoPositionInfoSource *(QObject *parent)>;
@@ -67,15 +73,21 @@ public:
     // Restarts the periodic timer when periodic sending is wanted, allowed and
     // possible; stops it otherwise. The first tick comes one period later.
     void managePeriodicTimer();
-    // Sends the position pair when allowed and known; true when sent.
+    // Sends the position pair when allowed and known, and no sending waits
+    // for its answer; true when a sending left.
     bool sendGPSLocation();
+    // A sending waits for the server's answer.
+    bool isSending() const { return m_sending; }
     // Metres from the point to the current position (haversine, radius
     // 6378137 m); 0 while the position is unknown.
     double getDistanceM(double latitude, double longitude) const;
 
-    // Logout: the periodic timer and the sensor stop until the next login
-    // loads the settings again.
+    // The session ended: the periodic timer and the sensor stop, and nothing
+    // is sent (not even on demand) until a login loads the settings again or
+    // a screen of the session starts the sensor (initializeGeolocalisation).
+    // The answer of a sending still on its way is not waited for.
     void stop();
+    bool isStopped() const { return m_stopped; }
 
     void setSender(Sender sender) { m_sender = std::move(sender); }
     void setClock(Clock clock);
@@ -126,6 +138,9 @@ private:
     bool m_muted = false;
     bool m_listening = false;
     bool m_awaitingFirstFix = false; // since the last start
+    bool m_sending = false;
+    bool m_stopped = false;
+    quint64 m_sendingId = 0; // the sending whose answer is awaited
     QPointer<QGeoPositionInfoSource> m_sensor;
     QPointer<QGeoPositionInfoSource> m_debugSource;
 

@@ -1,5 +1,6 @@
 #include "TrelmoSimpleXMLEncoder.h"
 
+#include "ServerXmlReader.h"
 #include "XMLTools.h"
 
 #include "platform/amf/Object.h"
@@ -139,8 +140,11 @@ QDomNode TrelmoSimpleXMLEncoder::encode(const amf::Value &value, const QString &
         return QDomNode();
 
     if (value.type() == T::XmlDocument || value.type() == T::Xml) {
+        // Server XML: checked against the reading limits before any tree is
+        // built from it (building, copying and freeing a tree recurse).
         QDomDocument source;
-        if (!source.setContent(value.toString()) || source.documentElement().isNull())
+        if (!ServerXmlReader::check(value.toString()) || !source.setContent(value.toString())
+            || source.documentElement().isNull())
             return QDomNode();
         QDomNode copy = m_document.importNode(source.documentElement(), true);
         parent.appendChild(copy);

@@ -12,7 +12,8 @@
 // Kinds, first that applies: missing (undefined, null) gives no node; a
 // number gives its shortest round-trip text ("NaN", "INF", "-INF"); a Boolean
 // "true" or "false"; a text itself (an empty text an element without
-// content); an XML document a deep copy of it (the name unused); a date its
+// content); an XML document a deep copy of it (the name unused), none when
+// ServerXmlReader refuses it or it is not well-formed; a date its
 // UTC text 2025-03-05T14:07:09.045Z; an array or list one child per item, all
 // named after item 0's class (Colis, String, int, Number, Boolean, Object ...);
 // a byte array its Base64 text; a record one child per field, a generic

@@ -1,17 +1,16 @@
 #include "XMLTools.h"
 
+#include "ServerXmlReader.h"
 #include "TrelmoSimpleXMLEncoder.h"
 
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QXmlStreamReader>
 
 #include <charconv>
 #include <cmath>
 
 namespace {
-
-constexpr int kMaxDepth = 256;
 
 QVariant typedText(const QString &text)
 {
@@ -36,45 +35,46 @@ QVariant typedText(const QString &text)
     return text;
 }
 
-// Reads from just after a start element up to its end element.
-QVariant decodeElement(QXmlStreamReader &reader, int depth, XMLTools::Leaves leaves)
+// Reads from just after a start element up to its end element. The reader
+// refuses any element past its depth limit before this recurses into it.
+QVariant decodeElement(ServerXmlReader &reader, XMLTools::Leaves leaves)
 {
-    if (depth > kMaxDepth) {
-        reader.raiseError(QStringLiteral("elements nested too deep"));
-        return {};
-    }
-    QVariantMap children;
-    QSet<QString> repeated;
+    // Children by name in the order first met, each with all its values:
+    // gathered once, so that many siblings of one name cost no copies.
+    QHash<QString, qsizetype> positions;
+    QList<QPair<QString, QVariantList>> children;
     bool hasChildren = false;
     QString text;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
             hasChildren = true;
-            const QString name = reader.name().toString();
-            const QVariant child = decodeElement(reader, depth + 1, leaves);
-            auto it = children.find(name);
-            if (it == children.end()) {
-                children.insert(name, child);
-            } else if (repeated.contains(name)) {
-                QVariantList list = it->toList();
-                list.append(child);
-                *it = list;
+            const QString name = reader.reader().name().toString();
+            QVariant child = decodeElement(reader, leaves);
+            if (reader.hasError())
+                return {};
+            const auto it = positions.constFind(name);
+            if (it == positions.cend()) {
+                positions.insert(name, children.size());
+                children.append({name, QVariantList{std::move(child)}});
             } else {
-                *it = QVariantList{*it, child};
-                repeated.insert(name);
+                children[*it].second.append(std::move(child));
             }
             break;
         }
         case QXmlStreamReader::Characters:
-            text += reader.text();
+            text += reader.reader().text();
             break;
-        case QXmlStreamReader::EndElement:
-            if (hasChildren)
-                return children;
-            if (text.isEmpty())
-                return QVariant();
-            return leaves == XMLTools::Leaves::Texts ? QVariant(text) : typedText(text);
+        case QXmlStreamReader::EndElement: {
+            if (!hasChildren)
+                return text.isEmpty()                         ? QVariant()
+                       : leaves == XMLTools::Leaves::Texts ? QVariant(text)
+                                                           : typedText(text);
+            QVariantMap map;
+            for (auto &[name, values] : children)
+                map.insert(name, values.size() == 1 ? values.first() : QVariant(std::move(values)));
+            return map;
+        }
         default:
             break;
         }
@@ -105,12 +105,12 @@ QString XMLTools::toXMLString(const QDomDocument &xml)
 
 QVariantMap XMLTools::StrXMLToObject(const QString &text, QString *error, Leaves leaves)
 {
-    QXmlStreamReader reader(text);
+    ServerXmlReader reader(text);
     QVariantMap result;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
-            const QString root = reader.name().toString();
-            const QVariant value = decodeElement(reader, 0, leaves);
+            const QString root = reader.reader().name().toString();
+            const QVariant value = decodeElement(reader, leaves);
             if (!reader.hasError())
                 result.insert(root, value);
             break;

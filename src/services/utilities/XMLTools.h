@@ -39,7 +39,9 @@ public:
     // With Leaves::Texts every element without child elements gives its text
     // exactly as written ("1.50", "TRUE"), for callers that show or send the
     // texts back and read numbers only where they use one.
-    // Malformed text gives an empty map and, when error is given, the reason.
+    // Malformed text, and text that ServerXmlReader refuses (too large, a
+    // document type declaration, nesting too deep), gives an empty map and,
+    // when error is given, the reason.
     enum class Leaves { Typed, Texts };
     static QVariantMap StrXMLToObject(const QString &text, QString *error = nullptr, Leaves leaves = Leaves::Typed);
 

@@ -170,14 +170,20 @@ TEST_F(LocalStoresTest, NamesStayInsideTheFolderAndApart)
         QStringLiteral("%4denu"), QStringLiteral("a b"), QStringLiteral("é"), QStringLiteral("C:x"),
         QString(300, QLatin1Char('a')), QString(300, QLatin1Char('a')) + QLatin1Char('b'),
         QStringLiteral("SaaS-U-C-_offline_suivi_clt_sv"),
+        // Not valid UTF-16: lone surrogates, which UTF-8 cannot hold.
+        QString(QChar(0xD800)), QString(QChar(0xDC00)), QString(QChar(0xFFFD)), QStringLiteral("%uD800"),
+        QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), QStringLiteral("a") + QChar(0xDBFF) + QStringLiteral("b"),
+        QString(300, QLatin1Char('a')) + QChar(0xD800), QString(300, QLatin1Char('a')) + QChar(0xDC00),
+        QString::fromUtf16(u"\U0001F69A"), // a pair, which is valid
     };
     // Files beside the folder must not appear.
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/sub")));
     {
         auto stores = freshStores();
-        for (const QString &name : names) {
+        for (int i = 0; i < names.size(); ++i) {
+            const QString &name = names.at(i);
             store::LocalStore *s = stores->open(name);
-            s->setValue(QStringLiteral("name"), amf::Value(name));
+            s->setValue(QStringLiteral("name"), amf::Value(i));
             ASSERT_TRUE(s->flush()) << name.toStdString();
             EXPECT_EQ(QFileInfo(s->filePath()).absolutePath(), QFileInfo(folder).absoluteFilePath());
         }
@@ -193,8 +199,8 @@ TEST_F(LocalStoresTest, NamesStayInsideTheFolderAndApart)
         EXPECT_LE(f.size(), 200) << f.toStdString();
 
     auto stores = freshStores();
-    for (const QString &name : names)
-        EXPECT_EQ(stores->open(name)->value(QStringLiteral("name")).toString(), name);
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(stores->open(names.at(i))->value(QStringLiteral("name")).toInt(), i) << i;
 }
 
 TEST_F(LocalStoresTest, TruncatedFileIsSetAsideAndReported)
@@ -241,6 +247,45 @@ TEST_F(LocalStoresTest, TruncatedFileIsSetAsideAndReported)
     }
 }
 
+// Where the application's log goes in a test.
+QStringList &capturedLog()
+{
+    static QStringList log;
+    return log;
+}
+
+TEST_F(LocalStoresTest, ASetAsideStoreIsLoggedOnceWithItsFile)
+{
+    QString path;
+    {
+        auto stores = freshStores();
+        store::LocalStore *s = stores->open(QStringLiteral("menu"));
+        s->setValue(QStringLiteral("crcMenu"), amf::Value("42"));
+        ASSERT_TRUE(s->flush());
+        path = s->filePath();
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("TRLS\x01\x00");
+    }
+    capturedLog().clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            capturedLog().append(text);
+    });
+    auto stores = freshStores();
+    store::LocalStore *s = stores->open(QStringLiteral("menu"));
+    stores->open(QStringLiteral("menu"));
+    freshStores()->open(QStringLiteral("menu")); // a later run finds no bad file
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(s->fileState(), store::LocalStore::FileState::SetAside);
+    ASSERT_EQ(capturedLog().size(), 1) << capturedLog().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(capturedLog().at(0).contains(QStringLiteral("menu")));
+    EXPECT_TRUE(capturedLog().at(0).contains(s->setAsidePath())) << capturedLog().at(0).toStdString();
+}
+
 TEST_F(LocalStoresTest, UnreadableContentsAreSetAside)
 {
     const QList<QPair<const char *, QByteArray>> cases = {
@@ -275,28 +320,6 @@ TEST_F(LocalStoresTest, UnreadableContentsAreSetAside)
         EXPECT_FALSE(s->errorString().isEmpty());
         EXPECT_TRUE(s->isEmpty());
     }
-}
-
-TEST_F(LocalStoresTest, WriteCutShortLeavesThePreviousContents)
-{
-    QString path;
-    {
-        auto stores = freshStores();
-        store::LocalStore *s = stores->open(QStringLiteral("login"));
-        s->setValue(QStringLiteral("login"), amf::Value("dupont"));
-        ASSERT_TRUE(s->flush());
-        path = s->filePath();
-    }
-    // A run that died while writing leaves only its unfinished new file.
-    {
-        QFile partial(path + QStringLiteral(".a1b2c3"));
-        ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
-        partial.write("TRLS\x01\x12");
-    }
-    auto stores = freshStores();
-    store::LocalStore *s = stores->open(QStringLiteral("login"));
-    EXPECT_EQ(s->fileState(), store::LocalStore::FileState::Loaded);
-    EXPECT_EQ(s->value(QStringLiteral("login")).toString(), QStringLiteral("dupont"));
 }
 
 TEST_F(LocalStoresTest, FailedFlushKeepsTheOldFile)

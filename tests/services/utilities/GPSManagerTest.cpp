@@ -60,7 +60,17 @@ protected:
                                   return source.data();
                               });
         gps.setClock([this] { return now; });
-        gps.setSender([this](const QList<std::shared_ptr<Pair>> &pairs) { sent.append(pairs); });
+        gps.setSender([this](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+            sent.append(pairs);
+            pending.append(done);
+        });
+    }
+
+    // The server answers (or fails) the oldest sending still waiting.
+    void answer(bool answered = true)
+    {
+        ASSERT_FALSE(pending.isEmpty());
+        pending.takeFirst()(answered);
     }
 
     // Sending allowed, sensor started, one fix received.
@@ -82,6 +92,7 @@ protected:
     bool hasSensor = true;
     QDateTime now = QDateTime(QDate(2025, 3, 6), QTime(0, 30), Qt::LocalTime);
     QList<std::shared_ptr<Pair>> sent;
+    QList<GPSManager::Done> pending;
     QPointer<FakeSource> source;
     QTemporaryDir dir;
     std::unique_ptr<store::LocalStores> stores;
@@ -101,12 +112,63 @@ TEST_F(GPSManagerTest, SendsThePositionPair)
     EXPECT_EQ(pair->cle, QStringLiteral("geoloc"));
     EXPECT_EQ(pair->valeur, QStringLiteral("4.8333|45.75|15.3|06/03/2025 24:30"));
     EXPECT_TRUE(RemoteObjectFactory::pair(pair)) << "not a pair of the edition's family";
+    EXPECT_TRUE(gps.lastSent.isEmpty()) << "moved before the server answered";
+    answer();
     EXPECT_EQ(gps.lastSent, QStringLiteral("06/03/2025 24:30"));
 
     // Without a newer fix the same position goes again, with the same time.
     ASSERT_TRUE(gps.sendGPSLocation());
     ASSERT_EQ(sent.size(), 2);
     EXPECT_EQ(sent.at(1)->valeur, pair->valeur);
+}
+
+TEST_F(GPSManagerTest, OneSendingAtATimeAndTheTimeMovesOnTheAnswer)
+{
+    locate(45.75, 4.8333);
+    ASSERT_TRUE(gps.sendGPSLocation());
+    EXPECT_TRUE(gps.isSending());
+    // Ticks and demands while it waits send nothing.
+    EXPECT_FALSE(gps.sendGPSLocation());
+    EXPECT_FALSE(gps.sendGPSLocation());
+    EXPECT_EQ(sent.size(), 1);
+
+    // A fault frees the way and leaves the time as it was.
+    gps.lastSent = QStringLiteral("05/03/2025 18:00");
+    answer(false);
+    EXPECT_FALSE(gps.isSending());
+    EXPECT_EQ(gps.lastSent, QStringLiteral("05/03/2025 18:00"));
+
+    now = QDateTime(QDate(2025, 3, 6), QTime(13, 5), Qt::LocalTime);
+    source->fix(45.76, 4.84, 5);
+    ASSERT_TRUE(gps.sendGPSLocation());
+    EXPECT_EQ(sent.size(), 2);
+    answer(true);
+    EXPECT_EQ(gps.lastSent, QStringLiteral("06/03/2025 13:05"));
+    EXPECT_TRUE(gps.sendGPSLocation());
+}
+
+TEST_F(GPSManagerTest, AfterStopNothingIsSentAndALateAnswerIsNobodys)
+{
+    store::LocalStore *config = configStore();
+    config->setValue(QStringLiteral("sendPosition"), amf::Value(true));
+    config->setValue(QStringLiteral("sendPositionRepeat"), amf::Value(true));
+    config->setValue(QStringLiteral("periodGPSValue"), amf::Value(1));
+    gps.applyStoredSettings(*config);
+    locate(45.75, 4.8333);
+    ASSERT_TRUE(gps.sendGPSLocation());
+
+    gps.stop();
+    EXPECT_FALSE(gps.isSending());
+    EXPECT_FALSE(gps.sendGPSLocation()) << "sent after the session ended";
+    answer(true); // the answer of the ended session's sending
+    EXPECT_TRUE(gps.lastSent.isEmpty());
+    EXPECT_EQ(sent.size(), 1);
+
+    // The next session's login loads the settings: sending again.
+    gps.applyStoredSettings(*config);
+    EXPECT_TRUE(gps.periodicTimer()->isActive());
+    EXPECT_TRUE(gps.sendGPSLocation());
+    EXPECT_EQ(sent.size(), 2);
 }
 
 TEST_F(GPSManagerTest, PositionTimeWritesHoursFrom01To24)
@@ -143,7 +205,7 @@ TEST_F(GPSManagerTest, NothingIsSentWithoutLeaveOrPosition)
         manager.setDebugPositionSource({});
         manager.setPositionSource([] { return true; }, [&](QObject *parent) { return (fake = new FakeSource(parent)).data(); });
         if (c.withSender)
-            manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs) { out.append(pairs); });
+            manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &) { out.append(pairs); });
         manager.lastSent = QStringLiteral("05/03/2025 18:00");
         manager.isActiveGeoloc = true;
         manager.initializeGeolocalisation();

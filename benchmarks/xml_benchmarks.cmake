@@ -1,0 +1,5 @@
+if(TARGET trelmo_device)
+    add_executable(xml_benchmark XmlToolsBenchmark.cpp)
+    target_include_directories(xml_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(xml_benchmark PRIVATE trelmo_device benchmark::benchmark)
+endif()
