@@ -1,0 +1,8 @@
+# Tests of the mission and parcel records and of the mission pool.
+if(TARGET trelmo_missions)
+    trelmo_add_test(missions_model_tests
+        SOURCES
+            model/ColisTest.cpp
+            model/MissionTest.cpp
+        LIBS trelmo_missions Qt6::Widgets)
+endif()
