@@ -3,7 +3,9 @@
 add_library(trelmo_missions STATIC
     model/Colis.cpp
     model/Mission.cpp
+    frontal/MissionsBuffer.cpp
     model/MissionEnvironment.cpp
+    model/MissionPoolManager.cpp
     model/MissionRecord.cpp
 )
 target_include_directories(trelmo_missions PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -4,5 +4,6 @@ if(TARGET trelmo_missions)
         SOURCES
             model/ColisTest.cpp
             model/MissionTest.cpp
+            model/MissionPoolManagerTest.cpp
         LIBS trelmo_missions Qt6::Widgets)
 endif()
