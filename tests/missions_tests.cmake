@@ -7,3 +7,10 @@ if(TARGET trelmo_missions)
             model/MissionPoolManagerTest.cpp
         LIBS trelmo_missions Qt6::Widgets)
 endif()
+
+if(TARGET trelmo_app)
+    trelmo_add_test(missions_session_tests
+        SOURCES
+            model/MissionPoolLoginTest.cpp
+        LIBS trelmo_app)
+endif()

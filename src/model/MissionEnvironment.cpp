@@ -76,3 +76,16 @@ QString MissionEnvironment::formatDate(const QDateTime &time)
 {
     return time.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
+
+MissionEnvironment::Saved::Saved()
+    : m_clock(sources().clock)
+    , m_position(sources().position)
+    , m_distance(sources().distance)
+    , m_events(sources().events)
+{
+}
+
+MissionEnvironment::Saved::~Saved()
+{
+    sources() = Sources{m_clock, m_position, m_distance, m_events};
+}

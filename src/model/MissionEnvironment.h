@@ -9,8 +9,8 @@
 
 // What the mission records and the pool read from the running session: the
 // device's clock, its position and the configured scan events. The session
-// context installs the real sources; tests install their own and put the
-// defaults back with reset().
+// context installs the real sources; tests install their own and put back
+// what was there with a Saved.
 class MissionEnvironment
 {
 public:
@@ -34,6 +34,22 @@ public:
     static void setDistance(Distance distance);
     static void setAnomalies(Events events);
     static void reset();
+
+    // Puts back, when it goes, every source as it was when it was made.
+    class Saved
+    {
+    public:
+        Saved();
+        ~Saved();
+        Saved(const Saved &) = delete;
+        Saved &operator=(const Saved &) = delete;
+
+    private:
+        Clock m_clock;
+        Position m_position;
+        Distance m_distance;
+        Events m_events;
+    };
 
     // "DD/MM/YYYY JJ:NN", local time.
     static QString formatDate(const QDateTime &time);

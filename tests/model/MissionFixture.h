@@ -20,8 +20,8 @@ protected:
         MissionEnvironment::setPosition([this] { return std::make_pair(latitude, longitude); });
         MissionEnvironment::setAnomalies([this] { return events; });
     }
-    void TearDown() override { MissionEnvironment::reset(); }
 
+    MissionEnvironment::Saved savedEnvironment;
     QDateTime now;
     double latitude = 45.75;
     double longitude = 4.85;

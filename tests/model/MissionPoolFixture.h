@@ -48,7 +48,6 @@ protected:
         stores.reset();
         SessionIdentity::setUserCode(QString());
         SessionIdentity::setNumclient(QString());
-        MissionFixture::TearDown();
     }
 
     static void login(const QString &user, const QString &client)
