@@ -14,3 +14,17 @@ if(TARGET trelmo_app)
             model/MissionPoolLoginTest.cpp
         LIBS trelmo_app)
 endif()
+
+if(TARGET trelmo_missions)
+    add_executable(mission_pool_crash_child model/MissionPoolCrashChild.cpp)
+    target_include_directories(mission_pool_crash_child PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(mission_pool_crash_child PRIVATE trelmo_missions)
+
+    trelmo_add_test(missions_crash_tests
+        SOURCES
+            model/MissionPoolCrashTest.cpp
+        LIBS trelmo_missions Qt6::Widgets)
+    add_dependencies(missions_crash_tests mission_pool_crash_child)
+    target_compile_definitions(missions_crash_tests PRIVATE
+        MISSION_POOL_CRASH_CHILD="$<TARGET_FILE:mission_pool_crash_child>")
+endif()
