@@ -2,6 +2,7 @@
 
 #include "MobileSharedObject.h"
 
+#include "platform/amf/Codec.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/LocalStores.h"
 
@@ -20,8 +21,16 @@ bool MissionsBuffer::save(const QString &storeName, const QList<MissionPtr> &mis
     BufferedMissionPool = missions;
     auto list = amf::makeArray();
     list->dense.reserve(missions.size());
-    for (const MissionPtr &m : missions)
-        list->dense.append(m->toStored());
+    QHash<const Mission *, Encoded> encoded;
+    encoded.reserve(missions.size());
+    for (const MissionPtr &m : missions) {
+        const size_t hash = m->contentHash();
+        auto it = m_encoded.constFind(m.get());
+        Encoded e = it != m_encoded.cend() && it->hash == hash ? *it : Encoded{hash, amf::encodeAmf3(m->toStored())};
+        list->dense.append(amf::Value(e.bytes));
+        encoded.insert(m.get(), std::move(e));
+    }
+    m_encoded = std::move(encoded);
     store::LocalStore *s = open(storeName, listed);
     s->setValue(KEY, amf::Value(list));
     if (s->flush())
@@ -49,11 +58,24 @@ std::optional<QList<MissionPtr>> MissionsBuffer::load(const QString &storeName, 
         return std::nullopt;
     QList<MissionPtr> missions;
     missions.reserve(list->dense.size());
+    m_encoded.clear();
     for (const amf::Value &entry : std::as_const(list->dense)) {
-        if (!entry.isObject() && !entry.isArray())
+        amf::Value record = entry;
+        if (entry.isByteArray()) {
+            const std::optional<amf::Value> decoded = amf::decodeAmf3(entry.toByteArray());
+            if (!decoded)
+                continue; // cannot be: the store's checksum held
+            record = *decoded;
+        }
+        if (!record.isObject() && !record.isArray())
             continue; // not a mission: nothing to rebuild from it
         auto m = std::make_shared<Mission>();
-        m->ReadMissionFromObject(entry);
+        m->ReadMissionFromObject(record);
+        if (entry.isByteArray()) {
+            m->prepareSerialisation();
+            m_encoded.insert(m.get(), Encoded{m->contentHash(), entry.toByteArray()});
+        }
+        amf::breakCycles(record);
         missions.append(m);
     }
     BufferedMissionPool = missions;

@@ -4,6 +4,8 @@
 
 #include "model/Mission.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -16,7 +18,9 @@ class LocalStore;
 
 // The device store of the mission pool: one store per edition, user and client
 // number (the cache prefix followed by "MissionPool"), key "MissionPool"
-// holding the pool's missions in their stored form, in pool order.
+// holding the pool's missions in their stored form, in pool order, each
+// mission's stored form encoded on its own (AMF 3), so that a save encodes
+// again only what changed.
 class MissionsBuffer : public BufferBase
 {
 public:
@@ -48,4 +52,13 @@ private:
     static store::LocalStore *open(const QString &storeName, bool listed);
 
     QSet<QString> m_reported;
+
+    // Each mission's stored form as encoded at the last save or load, by its
+    // fingerprint: a save encodes again only the missions that changed.
+    struct Encoded
+    {
+        size_t hash;
+        QByteArray bytes;
+    };
+    QHash<const Mission *, Encoded> m_encoded;
 };

@@ -4,8 +4,12 @@
 #include "MissionRecord.h"
 
 #include "platform/amf/Object.h"
+#include "platform/amf/Record.h"
 #include "services/utilities/XMLTools.h"
 
+#include <QHashFunctions>
+
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -17,10 +21,37 @@ bool sameText(const QString &a, const QString &b)
     return a == b && a.isNull() == b.isNull();
 }
 
-amf::Value textValue(const QString &s)
+// The stored form: a plain record of the parcel's fields, sealed, so that a
+// pool of many parcels writes the field names once.
+class StoredColis : public amf::RecordOf<StoredColis>
 {
-    return s.isNull() ? amf::Value::null() : amf::Value(s);
-}
+public:
+    std::int32_t CleColis = 0;
+    double CleMission = -1;
+    QString CodeColis;
+    QString CodeRegroupement;
+    QString CodeAnomalie;
+    QString Commentaire;
+    QString DateFlashage;
+    double GPSLatitude = 0;
+    double GPSLongitude = 0;
+
+    static const amf::FieldTable &table()
+    {
+        static const amf::FieldTable fields{
+            amf::field("CleColis", &StoredColis::CleColis),
+            amf::field("CleMission", &StoredColis::CleMission),
+            amf::field("CodeColis", &StoredColis::CodeColis),
+            amf::field("CodeRegroupement", &StoredColis::CodeRegroupement),
+            amf::field("CodeAnomalie", &StoredColis::CodeAnomalie),
+            amf::field("Commentaire", &StoredColis::Commentaire),
+            amf::field("DateFlashage", &StoredColis::DateFlashage),
+            amf::field("GPSLatitude", &StoredColis::GPSLatitude),
+            amf::field("GPSLongitude", &StoredColis::GPSLongitude),
+        };
+        return fields;
+    }
+};
 
 } // namespace
 
@@ -114,22 +145,30 @@ QString Colis::FormattedDateFlashage() const
 
 amf::Value Colis::toStored() const
 {
-    auto o = std::make_shared<amf::GenericObject>();
-    o->dynamic = true;
-    o->extraMembers.reserve(9);
-    o->extraMembers.append({QStringLiteral("CleColis"), amf::Value(CleColis)});
-    o->extraMembers.append({QStringLiteral("CleMission"), amf::Value(CleMission)});
-    o->extraMembers.append({QStringLiteral("CodeColis"), textValue(m_codeColis)});
-    o->extraMembers.append({QStringLiteral("CodeRegroupement"), textValue(m_codeRegroupement)});
-    o->extraMembers.append({QStringLiteral("CodeAnomalie"), textValue(m_codeAnomalie)});
-    o->extraMembers.append({QStringLiteral("Commentaire"), textValue(Commentaire)});
-    o->extraMembers.append({QStringLiteral("DateFlashage"), textValue(DateFlashage)});
-    o->extraMembers.append({QStringLiteral("GPSLatitude"), amf::Value(GPSLatitude)});
-    o->extraMembers.append({QStringLiteral("GPSLongitude"), amf::Value(GPSLongitude)});
+    auto o = std::make_shared<StoredColis>();
+    o->CleColis = CleColis;
+    o->CleMission = CleMission;
+    o->CodeColis = m_codeColis;
+    o->CodeRegroupement = m_codeRegroupement;
+    o->CodeAnomalie = m_codeAnomalie;
+    o->Commentaire = Commentaire;
+    o->DateFlashage = DateFlashage;
+    o->GPSLatitude = GPSLatitude;
+    o->GPSLongitude = GPSLongitude;
     return amf::Value(amf::ObjectPtr(o));
 }
 
 QString Colis::toXml() const
 {
     return XMLTools::toXMLString(XMLTools::objectToXML(toStored(), QStringLiteral("Colis")));
+}
+
+size_t Colis::contentHash(size_t seed) const
+{
+    // NaN compares unequal to itself; its hash must not.
+    const auto number = [](double d) { return std::isnan(d) ? size_t(0x7ff8) : qHash(d); };
+    return qHashMulti(seed, CleColis, number(CleMission), m_codeColis, m_codeColis.isNull(), m_codeRegroupement,
+                      m_codeRegroupement.isNull(), m_codeAnomalie, m_codeAnomalie.isNull(), Commentaire,
+                      Commentaire.isNull(), DateFlashage, DateFlashage.isNull(), number(GPSLatitude),
+                      number(GPSLongitude));
 }

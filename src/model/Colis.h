@@ -56,6 +56,9 @@ public:
     // The XML text sent to the server, root "Colis" (after PrepareSerialisation()).
     QString toXml() const;
 
+    // A fingerprint of the stored form.
+    size_t contentHash(size_t seed) const;
+
     // Counts every change made through the parcel's operations.
     quint64 revision() const { return m_revision; }
 

@@ -4,6 +4,9 @@
 #include "MissionRecord.h"
 
 #include "platform/amf/Object.h"
+#include "platform/amf/Record.h"
+
+#include <QHashFunctions>
 
 #include <cmath>
 #include <limits>
@@ -12,10 +15,59 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-amf::Value textValue(const QString &s)
+// The stored form: a plain record of the mission's fields, its parcels'
+// stored forms under ColisArray.
+class StoredMission : public amf::RecordOf<StoredMission>
 {
-    return s.isNull() ? amf::Value::null() : amf::Value(s);
-}
+public:
+    std::int32_t CleMission = -1;
+    amf::ArrayPtr ColisArray;
+    std::int32_t CleVoyage = 0;
+    QString NomTier;
+    QString Adresse1;
+    QString Adresse2;
+    QString CodePostal;
+    QString Ville;
+    QString Pays;
+    QString TypeMission;
+    QString DateSent;
+    double DateMissionSentTime = 0;
+    double DateMissionProcessedTime = 0;
+    bool IsSent = false;
+    bool IsProcessed = false;
+    QString State;
+    amf::Value DoneDate; // a date, or null
+    std::int32_t Tentatives = 0;
+    double GPSLat = 0;
+    double GPSLon = 0;
+
+    static const amf::FieldTable &table()
+    {
+        static const amf::FieldTable fields{
+            amf::field("CleMission", &StoredMission::CleMission),
+            amf::field("ColisArray", &StoredMission::ColisArray),
+            amf::field("CleVoyage", &StoredMission::CleVoyage),
+            amf::field("NomTier", &StoredMission::NomTier),
+            amf::field("Adresse1", &StoredMission::Adresse1),
+            amf::field("Adresse2", &StoredMission::Adresse2),
+            amf::field("CodePostal", &StoredMission::CodePostal),
+            amf::field("Ville", &StoredMission::Ville),
+            amf::field("Pays", &StoredMission::Pays),
+            amf::field("TypeMission", &StoredMission::TypeMission),
+            amf::field("DateSent", &StoredMission::DateSent),
+            amf::field("DateMissionSentTime", &StoredMission::DateMissionSentTime),
+            amf::field("DateMissionProcessedTime", &StoredMission::DateMissionProcessedTime),
+            amf::field("IsSent", &StoredMission::IsSent),
+            amf::field("IsProcessed", &StoredMission::IsProcessed),
+            amf::field("State", &StoredMission::State),
+            amf::field("DoneDate", &StoredMission::DoneDate),
+            amf::field("Tentatives", &StoredMission::Tentatives),
+            amf::field("GPSLat", &StoredMission::GPSLat),
+            amf::field("GPSLon", &StoredMission::GPSLon),
+        };
+        return fields;
+    }
+};
 
 } // namespace
 
@@ -243,31 +295,27 @@ amf::Value Mission::toStored() const
     for (const ColisPtr &c : ColisArray)
         parcels->dense.append(c->toStored());
 
-    auto o = std::make_shared<amf::GenericObject>();
-    o->dynamic = true;
-    auto &f = o->extraMembers;
-    f.reserve(20);
-    f.append({QStringLiteral("CleMission"), amf::Value(CleMission)});
-    f.append({QStringLiteral("ColisArray"), amf::Value(parcels)});
-    f.append({QStringLiteral("CleVoyage"), amf::Value(CleVoyage)});
-    f.append({QStringLiteral("NomTier"), textValue(NomTier)});
-    f.append({QStringLiteral("Adresse1"), textValue(Adresse1)});
-    f.append({QStringLiteral("Adresse2"), textValue(Adresse2)});
-    f.append({QStringLiteral("CodePostal"), textValue(CodePostal)});
-    f.append({QStringLiteral("Ville"), textValue(Ville)});
-    f.append({QStringLiteral("Pays"), textValue(Pays)});
-    f.append({QStringLiteral("TypeMission"), textValue(TypeMission)});
-    f.append({QStringLiteral("DateSent"), textValue(DateSent)});
-    f.append({QStringLiteral("DateMissionSentTime"), amf::Value(DateMissionSentTime)});
-    f.append({QStringLiteral("DateMissionProcessedTime"), amf::Value(DateMissionProcessedTime)});
-    f.append({QStringLiteral("IsSent"), amf::Value(IsSent)});
-    f.append({QStringLiteral("IsProcessed"), amf::Value(IsProcessed)});
-    f.append({QStringLiteral("State"), textValue(State)});
-    f.append({QStringLiteral("DoneDate"),
-              DoneDate.isValid() ? amf::Value::date(double(DoneDate.toMSecsSinceEpoch())) : amf::Value::null()});
-    f.append({QStringLiteral("Tentatives"), amf::Value(Tentatives)});
-    f.append({QStringLiteral("GPSLat"), amf::Value(GPSLat)});
-    f.append({QStringLiteral("GPSLon"), amf::Value(GPSLon)});
+    auto o = std::make_shared<StoredMission>();
+    o->CleMission = CleMission;
+    o->ColisArray = parcels;
+    o->CleVoyage = CleVoyage;
+    o->NomTier = NomTier;
+    o->Adresse1 = Adresse1;
+    o->Adresse2 = Adresse2;
+    o->CodePostal = CodePostal;
+    o->Ville = Ville;
+    o->Pays = Pays;
+    o->TypeMission = TypeMission;
+    o->DateSent = DateSent;
+    o->DateMissionSentTime = DateMissionSentTime;
+    o->DateMissionProcessedTime = DateMissionProcessedTime;
+    o->IsSent = IsSent;
+    o->IsProcessed = IsProcessed;
+    o->State = State;
+    o->DoneDate = DoneDate.isValid() ? amf::Value::date(double(DoneDate.toMSecsSinceEpoch())) : amf::Value::null();
+    o->Tentatives = Tentatives;
+    o->GPSLat = GPSLat;
+    o->GPSLon = GPSLon;
     return amf::Value(amf::ObjectPtr(o));
 }
 
@@ -277,4 +325,19 @@ quint64 Mission::revision() const
     for (const ColisPtr &c : m_colis)
         r += c->revision();
     return r;
+}
+
+size_t Mission::contentHash() const
+{
+    const auto number = [](double d) { return std::isnan(d) ? size_t(0x7ff8) : qHash(d); };
+    const auto text = [](size_t seed, const QString &s) { return qHashMulti(seed, s, s.isNull()); };
+    size_t h = qHashMulti(0, CleMission, CleVoyage, number(DateMissionSentTime), number(DateMissionProcessedTime),
+                          IsSent, IsProcessed, Tentatives, number(GPSLat), number(GPSLon),
+                          DoneDate.isValid() ? DoneDate.toMSecsSinceEpoch() : qint64(-1));
+    for (const QString *s : {&NomTier, &Adresse1, &Adresse2, &CodePostal, &Ville, &Pays, &TypeMission, &DateSent, &State})
+        h = text(h, *s);
+    h = qHashMulti(h, ColisArray.size());
+    for (const ColisPtr &c : ColisArray)
+        h = c->contentHash(h);
+    return h;
 }

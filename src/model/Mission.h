@@ -77,6 +77,10 @@ public:
     // the mission's fields, its parcels' stored forms under ColisArray.
     amf::Value toStored() const;
 
+    // A fingerprint of the stored form: equal for equal contents (parcels in
+    // the list included), whatever wrote the fields.
+    size_t contentHash() const;
+
     // Counts every change made through the mission's operations and those of
     // its parcels.
     quint64 revision() const;
