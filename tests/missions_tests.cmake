@@ -28,3 +28,15 @@ if(TARGET trelmo_missions)
     target_compile_definitions(missions_crash_tests PRIVATE
         MISSION_POOL_CRASH_CHILD="$<TARGET_FILE:mission_pool_crash_child>")
 endif()
+
+trelmo_add_test(missions_devserver_tests
+    SOURCES
+        devserver/SampleMissionsTest.cpp
+    LIBS trelmo_devserver_company Qt6::Widgets)
+
+if(TARGET trelmo_app)
+    trelmo_add_test(missions_road_tests
+        SOURCES
+            devserver/MissionRoadTest.cpp
+        LIBS trelmo_app trelmo_devserver_company)
+endif()
