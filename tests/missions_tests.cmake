@@ -40,3 +40,10 @@ if(TARGET trelmo_app)
             devserver/MissionRoadTest.cpp
         LIBS trelmo_app trelmo_devserver_company)
 endif()
+
+if(TARGET trelmo_lists AND TARGET trelmo_screens AND TARGET test_gateway)
+    trelmo_add_test(missions_lists_tests
+        SOURCES
+            views/SuiviViewMissionsTest.cpp
+        LIBS trelmo_lists trelmo_screens test_gateway platform_credentials Qt6::Positioning)
+endif()

@@ -397,8 +397,7 @@ void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &c
     m_list->invalidateRows();
 
     ctx->saveConfig();
-    // The attached scanning list asks the mission pool for its rows' missions
-    // here (missions).
+    askRowMissions();
     emit contentShown();
 }
 
@@ -485,8 +484,8 @@ QList<TraitementEntry> SuiviView::rowEntries(const SuiviRow &row)
     };
     if (trimm && !notifications)
         addItems(trimm->traitements, QStringLiteral("trt"), Ressources::icon_trt, true);
-    // The scan entry of the attached scanning list takes its place here
-    // (missions).
+    if (const auto scan = scanEntry(row))
+        entries.append(*scan);
     if (trimm) {
         addItems(trimm->impressions, QStringLiteral("prn"), Ressources::icon_print, true);
         addItems(trimm->f2, QStringLiteral("f2"), Ressources::icon_f2, false);
@@ -521,9 +520,11 @@ void SuiviView::onTrtItemClick(const TraitementEntry &e, int)
         doTraitement(trt, e.isMenu);
     } else if (e.type == QLatin1String("prn") || e.type == QLatin1String("f2")) {
         doTraitement(trt);
+    } else if (e.type == QLatin1String("flash")) {
+        scanRow(currentRecid);
     }
-    // "flash" (the scan of a row) comes with the missions; "req" and "mdl"
-    // (another saved request or display model) with the list menus.
+    // "req" and "mdl" (another saved request or display model) come with the
+    // list menus.
 }
 
 void SuiviView::confirmDelete()

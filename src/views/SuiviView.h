@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Client_Suivi_Config;
 class Client_Suivi_Traitement;
@@ -89,6 +90,16 @@ public:
     void openFiche(const QString &recid);
     // The entries of a row's "Fonctions" popup, in their order.
     QList<TraitementEntry> rowEntries(const SuiviRow &row);
+
+    // Parcel scanning: the list attached to the scanning module asks the pool
+    // for its rows' missions after each answer; its rows that allow the
+    // configured code offer the scan entry ("flash"), which opens the scan
+    // screen on the row's mission once the pool has asked for it.
+    bool isAttachedScanningList() const;
+    void askRowMissions();
+    std::optional<TraitementEntry> scanEntry(const SuiviRow &row) const;
+    void scanRow(const QString &recid);
+    void onReceivedMissions(int recid);
 
     // In lookup mode, the row tapped last; nothing otherwise.
     QVariant createReturnObject() override;
