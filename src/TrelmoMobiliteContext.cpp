@@ -16,6 +16,8 @@
 #include "frontal/remotevalues/User.h"
 #include "components/MessageBox.h"
 #include "model/FlashageConfiguration.h"
+#include "model/MissionEnvironment.h"
+#include "model/MissionPoolManager.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Object.h"
 #include "platform/credentials/KeychainCredentialStore.h"
@@ -147,9 +149,16 @@ TrelmoMobiliteContext::TrelmoMobiliteContext()
     _dicoSuiviContent.clear();
     _dicoSuiviConfig.clear();
     FlashageConfig = new FlashageConfiguration(this);
+    MissionsPool = new MissionPoolManager(FlashageConfig, this);
     menuCarousel.clear();
     gpsManager = new GPSManager(this);
     gpsManager->setSender(usualSender());
+    // Scans take the device's place and the configured events.
+    MissionEnvironment::setPosition([this] { return std::make_pair(gpsManager->Latitude(), gpsManager->Longitude()); });
+    MissionEnvironment::setDistance([this](double latitude, double longitude) {
+        return gpsManager->getDistanceM(latitude, longitude);
+    });
+    MissionEnvironment::setAnomalies([this] { return FlashageConfig->AnomalieList; });
     localisation = new TrelmoLocalisation;
     m_credentials = new credentials::KeychainCredentialStore(QStringLiteral("TrelmoMobilite"), this);
     // A popup shown again (the one wait indicator) starts from its new size.
@@ -161,6 +170,9 @@ TrelmoMobiliteContext::TrelmoMobiliteContext()
 
 TrelmoMobiliteContext::~TrelmoMobiliteContext()
 {
+    MissionEnvironment::setPosition(nullptr);
+    MissionEnvironment::setDistance(nullptr);
+    MissionEnvironment::setAnomalies(nullptr);
     delete localisation;
     // Once shown, the indicator belongs to the window it was shown on.
     if (m_waitDialog && !m_waitDialog->parent())
@@ -539,5 +551,7 @@ void TrelmoMobiliteContext::onConnect(const std::shared_ptr<Serveur_Connexion_Re
     prepareMenu(answer);
     loadConfigOnDevice();
     loadSOContext();
+    // Last: the pool's delay is final once the device's setting is applied.
+    MissionsPool->Load();
     HasLoggedIn = true;
 }

@@ -20,6 +20,7 @@
 class Client_Suivi_Config;
 class FlashageConfiguration;
 class GPSManager;
+class MissionPoolManager;
 class Serveur_Connexion_Result;
 class Serveur_Suivi_Content;
 class TrelmoLocalisation;
@@ -51,8 +52,7 @@ public:
     Platform platForm;
     QString rootPlatform; // null until a login answer arrives
     FlashageConfiguration *FlashageConfig = nullptr;
-    // The mission pool comes with the missions module; until then there is
-    // none and the login's pool step waits for it.
+    MissionPoolManager *MissionsPool = nullptr;
     GPSManager *gpsManager = nullptr;
     TrelmoLocalisation *localisation = nullptr;
 

@@ -18,7 +18,7 @@ add_library(trelmo_session STATIC
 )
 target_include_directories(trelmo_session PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_session PUBLIC
-    trelmo_session_model trelmo_build_config trelmo_records trelmo_kit trelmo_device
+    trelmo_session_model trelmo_missions trelmo_build_config trelmo_records trelmo_kit trelmo_device
     platform_ui platform_store platform_credentials Qt6::Core Qt6::Widgets)
 
 add_library(trelmo_app STATIC

@@ -2,6 +2,9 @@
 
 #include "platform/ui/Navigator.h"
 #include "views/PlaceholderView.h"
+#ifdef TRELMO_WITH_LISTS
+#include "views/SuiviView.h"
+#endif
 
 #ifdef TRELMO_WITH_STATS
 #include "views/StatistiquesView.h"
@@ -12,6 +15,10 @@ namespace {
 // The screens built so far; any other target opens the placeholder.
 ui::Navigator::ViewFactory factoryOf(const QString &target)
 {
+#ifdef TRELMO_WITH_LISTS
+    if (target == ScreenTargets::SuiviView)
+        return [] { return static_cast<ui::View *>(new ::SuiviView); };
+#endif
 #ifdef TRELMO_WITH_STATS
     if (target == ScreenTargets::StatistiquesView)
         return [] { return static_cast<ui::View *>(new ::StatistiquesView); };

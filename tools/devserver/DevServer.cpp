@@ -7,7 +7,11 @@
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QTimer>
+
+#include <memory>
 
 namespace messages = remoting::messages;
 
@@ -29,12 +33,20 @@ DevServer::DevServer(SampleCompany *company, const amf::ClassRegistry *registry,
     m_http.route(QStringLiteral("/Handlers/Carousel.ashx"), QHttpServerRequest::Method::Get, tiles);
     SampleStats::route(m_http);
     m_http.route(QStringLiteral("/Gateway.aspx"), QHttpServerRequest::Method::Post,
-                 [this](const QHttpServerRequest &request) {
+                 [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
                      const QByteArray answer = serveGateway(request.body());
-                     if (answer.isEmpty())
-                         return QHttpServerResponse("text/plain", "not an AMF packet",
-                                                    QHttpServerResponse::StatusCode::BadRequest);
-                     return QHttpServerResponse("application/x-amf", answer);
+                     if (answer.isEmpty()) {
+                         responder.write("not an AMF packet", "text/plain",
+                                         QHttpServerResponder::StatusCode::BadRequest);
+                         return;
+                     }
+                     // A slow server, when the missions' answers are set to wait.
+                     if (const int delay = m_company->missions().takeReplyDelayMs(); delay > 0) {
+                         auto later = std::make_shared<QHttpServerResponder>(std::move(responder));
+                         QTimer::singleShot(delay, this, [later, answer] { later->write(answer, "application/x-amf"); });
+                         return;
+                     }
+                     responder.write(answer, "application/x-amf");
                  });
 }
 

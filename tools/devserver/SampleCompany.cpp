@@ -238,6 +238,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         *result = amf::Value(RemoteObjectFactory::serveur_reponse());
         return true;
     }
+    if (operation == QLatin1String("sendDataPair"))
+        return m_missions.answer(arguments, result, fault);
     *fault = QStringLiteral("Opération non disponible sur le serveur de développement : ") + operation;
     return false;
 }

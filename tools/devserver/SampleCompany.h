@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SampleMissions.h"
+
 #include "platform/amf/Value.h"
 
 #include <QByteArray>
@@ -39,6 +41,7 @@ public:
     int acceptedDisclaimers() const { return m_acceptedDisclaimers; }
     int disconnections() const { return m_disconnections; }
     int commandsReceived() const { return m_commandsReceived; }
+    SampleMissions &missions() { return m_missions; }
 
 private:
     amf::Value connexion(const amf::Value &request) const;
@@ -48,4 +51,5 @@ private:
     int m_acceptedDisclaimers = 0;
     int m_disconnections = 0;
     int m_commandsReceived = 0;
+    SampleMissions m_missions;
 };

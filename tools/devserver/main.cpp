@@ -33,6 +33,14 @@ int main(int argc, char *argv[])
     parser.addOption(userOption);
     parser.addOption(passwordOption);
     parser.addOption(clientOption);
+    const QCommandLineOption missionsDelayOption(
+        QStringLiteral("missions-delay"),
+        QStringLiteral("Milliseconds before the answer to a mission sending (default 0)."), QStringLiteral("ms"),
+        QStringLiteral("0"));
+    const QCommandLineOption missionsFaultOption(QStringLiteral("missions-fault-first"),
+                                                 QStringLiteral("The first mission sending fails."));
+    parser.addOption(missionsDelayOption);
+    parser.addOption(missionsFaultOption);
     parser.process(app);
 
     bool ok = false;
@@ -50,6 +58,10 @@ int main(int argc, char *argv[])
     account.password = parser.value(passwordOption).toUpper();
     account.client = parser.value(clientOption).trimmed().toUpper();
     SampleCompany company(account);
+    SampleMissions::Options missions;
+    missions.replyDelayMs = qMax(0, parser.value(missionsDelayOption).toInt());
+    missions.faultFirstSend = parser.isSet(missionsFaultOption);
+    company.missions().setOptions(missions);
     DevServer server(&company, &RemoteClassRegistry::instance());
     const quint16 listening = server.listen(quint16(port));
     if (listening == 0) {

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <array>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,6 +33,27 @@ constexpr char kMagic[4] = {'T', 'R', 'L', 'S'};
 constexpr char kVersion = 1;
 constexpr qsizetype kHeaderSize = 4 + 1 + 2;
 
+// CRC-16/X-25, the checksum of qChecksum(..., Qt::ChecksumIso3309), a byte at
+// a time from a table: a large store (the mission pool) is summed at every
+// save, and the nibble-wise one is several times slower.
+quint16 checksum(QByteArrayView data)
+{
+    static const auto table = [] {
+        std::array<quint16, 256> t{};
+        for (unsigned i = 0; i < 256; ++i) {
+            quint16 c = quint16(i);
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? quint16((c >> 1) ^ 0x8408) : quint16(c >> 1);
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint16 crc = 0xffff;
+    for (const char byte : data)
+        crc = quint16((crc >> 8) ^ table[(crc ^ quint8(byte)) & 0xff]);
+    return quint16(~crc);
+}
+
 QByteArray serialise(const QList<QPair<QString, amf::Value>> &entries, const amf::ClassRegistry *registry)
 {
     auto array = amf::makeArray();
@@ -43,7 +65,7 @@ QByteArray serialise(const QList<QPair<QString, amf::Value>> &entries, const amf
     amf::CodecOptions options;
     options.registry = registry;
     const QByteArray payload = amf::encodeAmf3(amf::Value(array), options);
-    const quint16 crc = qChecksum(payload, Qt::ChecksumIso3309);
+    const quint16 crc = checksum(payload);
 
     QByteArray out;
     out.reserve(kHeaderSize + payload.size());
@@ -69,7 +91,7 @@ bool deserialise(const QByteArray &bytes, const amf::ClassRegistry *registry,
     }
     const quint16 crc = quint16((quint8(bytes.at(5)) << 8) | quint8(bytes.at(6)));
     const QByteArrayView payload = QByteArrayView(bytes).sliced(kHeaderSize);
-    if (qChecksum(payload, Qt::ChecksumIso3309) != crc) {
+    if (checksum(payload) != crc) {
         *error = QStringLiteral("checksum mismatch (file cut short or damaged)");
         return false;
     }

@@ -1,0 +1,5 @@
+if(TARGET trelmo_missions)
+    add_executable(mission_pool_benchmark MissionPoolBenchmark.cpp)
+    target_include_directories(mission_pool_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(mission_pool_benchmark PRIVATE trelmo_missions benchmark::benchmark)
+endif()
