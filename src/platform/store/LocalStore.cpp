@@ -152,7 +152,9 @@ ReadOutcome readStoreFile(const QString &path, QByteArray *out, QString *reason)
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         const int code = errno;
-        if (code == ENOENT)
+        // No such file, or a part of its folder that is not a folder: there is
+        // no file to keep, and a later flush may make the folder.
+        if (code == ENOENT || code == ENOTDIR)
             return ReadOutcome::Missing;
         *reason = systemError(code);
         return ReadOutcome::Failed;

@@ -400,7 +400,10 @@ TEST_F(GPSManagerTest, TheDevelopmentModeReplaysThePackagedLogWhateverSensorTher
                                   [&](QObject *parent) { return (source = new FakeSource(parent)).data(); });
         manager.setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
         QList<std::shared_ptr<Pair>> replayed;
-        manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs) { replayed += pairs; });
+        manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+            replayed += pairs;
+            done(true);
+        });
         manager.isActiveGeoloc = true;
         manager.initializeGeolocalisation();
         EXPECT_FALSE(source) << "the replay stands for the sensor";
