@@ -14,6 +14,12 @@ namespace {
 class SuiviViewScreenshotTest : public screens::ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ctx->dynamicLabels.insert(QStringLiteral("%SOCIETE"), QStringLiteral("Transports D\u00e9mo"));
+    }
+
     SuiviView *show(const QString &program, const QString &model)
     {
         gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(SampleLists::list(program, model)));
