@@ -131,6 +131,15 @@ std::shared_ptr<Serveur_Suivi_Content> trackingAnswer()
 class SuiviViewTest : public ScreenTest
 {
 protected:
+    // The lists leave their requests, answers and tables in the context.
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        ctx->purgeDictionaries();
+        ctx->setCurrentSuiviConfig(nullptr);
+        ctx->setCurrentSuiviContent(nullptr);
+    }
+
     SuiviView *openWith(const QVariant &data, const QVariant &context = {})
     {
         nav->pushView<SuiviView>(data, context);
