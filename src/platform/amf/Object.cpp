@@ -1,8 +1,18 @@
 #include "Object.h"
 
+#include "Release.h"
+
 namespace amf {
 
-Object::~Object() = default;
+Object::~Object()
+{
+    detail::releaseMembers(extraMembers);
+}
+
+GenericObject::~GenericObject()
+{
+    detail::releaseValue(body);
+}
 
 Value Object::extraMember(const QString &name) const
 {

@@ -110,11 +110,19 @@ private:
     Storage m_data;
 };
 
+// Containers release what they hold without recursing: a long chain of
+// objects that each hold the next one is freed in a loop, not on the stack.
+
 // An AMF 3 array: a dense part and an ordered associative part. `wrapped`
 // marks a collection that travels inside the remoting runtime's list wrapper
 // (an externalizable object whose body is this array).
 struct Array
 {
+    Array() = default;
+    Array(const Array &) = default;
+    Array &operator=(const Array &) = default;
+    ~Array();
+
     QList<Value> dense;
     QList<QPair<QString, Value>> associative;
     bool wrapped = false;
@@ -128,6 +136,11 @@ ArrayPtr makeList(QList<Value> items = {});
 
 struct Vector
 {
+    Vector() = default;
+    Vector(const Vector &) = default;
+    Vector &operator=(const Vector &) = default;
+    ~Vector();
+
     enum class Kind : std::uint8_t { Int, UInt, Double, Object };
     Kind kind = Kind::Object;
     bool fixed = false;
@@ -137,6 +150,11 @@ struct Vector
 
 struct Dictionary
 {
+    Dictionary() = default;
+    Dictionary(const Dictionary &) = default;
+    Dictionary &operator=(const Dictionary &) = default;
+    ~Dictionary();
+
     bool weakKeys = false;
     QList<QPair<Value, Value>> entries;
 };
