@@ -61,6 +61,7 @@ public:
         m_end = end;
         m_depth = depth;
         m_claimed = 0;
+        m_pending.clear(); // what a read that failed left
         Value v = readValue();
         p = m_p;
         return v;
@@ -372,12 +373,23 @@ private:
         }
         unclaim(reserved, 1);
         if (traits->dynamic) {
+            // Dynamic members come without a count: they gather on a stack
+            // shared by all the objects being read, so that each object's
+            // list is allocated once, at its exact size.
+            const std::size_t from = m_pending.size();
             for (;;) {
                 QString name = readText();
                 if (name.isEmpty())
                     break;
                 Value v = readValue();
-                object->extraMembers.emplaceBack(std::move(name), std::move(v));
+                m_pending.emplace_back(std::move(name), std::move(v));
+            }
+            if (m_pending.size() > from) {
+                auto &members = object->extraMembers;
+                members.reserve(members.size() + qsizetype(m_pending.size() - from));
+                for (std::size_t i = from; i < m_pending.size(); ++i)
+                    members.append(std::move(m_pending[i]));
+                m_pending.resize(from);
             }
         }
         leave();
@@ -693,6 +705,7 @@ private:
     QList<QString> m_strings;
     QList<Value> m_objects;
     QList<Value> m_made; // containers of tables already reset
+    std::vector<QPair<QString, Value>> m_pending; // dynamic members of the objects being read
     std::vector<std::unique_ptr<Traits>> m_traits;
 };
 

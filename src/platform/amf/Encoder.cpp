@@ -50,6 +50,7 @@ public:
     void reset()
     {
         m_strings.clear();
+        m_stringCount = 0;
         m_objects.clear();
         m_sharedData.clear();
         m_objectCount = 0;
@@ -213,12 +214,27 @@ private:
             putByte(0x01);
             return;
         }
-        const auto it = m_strings.constFind(s);
-        if (it != m_strings.cend()) {
-            writeU29(std::uint32_t(*it) << 1);
-            return;
+        // Every inline text takes the reader's next index. The table keeps
+        // the first texts seen, which hold the ones that repeat (statuses,
+        // towns, names); past its cap a new text is written inline without
+        // being kept, so that the table stays small enough for the cache and
+        // time per value stays flat however long the answer.
+        if (m_strings.size() < StringTableCap) {
+            // One look-up for both outcomes; the table holds index + 1.
+            int &slot = m_strings[s];
+            if (slot) {
+                writeU29(std::uint32_t(slot - 1) << 1);
+                return;
+            }
+            slot = ++m_stringCount;
+        } else {
+            const auto it = m_strings.constFind(s);
+            if (it != m_strings.cend()) {
+                writeU29(std::uint32_t(*it - 1) << 1);
+                return;
+            }
+            ++m_stringCount;
         }
-        m_strings.insert(s, int(m_strings.size()));
         writeUtf8(s);
     }
 
@@ -252,10 +268,10 @@ private:
     // end so that no address is reused by another value meanwhile.
     int objectIndex(const void *identity, const Value &keep)
     {
-        const auto it = m_objects.constFind(identity);
-        if (it != m_objects.cend())
-            return *it;
-        m_objects.insert(identity, m_objectCount++);
+        int &slot = m_objects[identity]; // index + 1; 0 when new
+        if (slot)
+            return slot - 1;
+        slot = ++m_objectCount;
         m_keepAlive.push_back(keep);
         return -1;
     }
@@ -537,7 +553,9 @@ private:
 
     QByteArray &m_out;
     const ClassRegistry *const m_registry;
+    static constexpr qsizetype StringTableCap = 1 << 14;
     QHash<QString, int> m_strings;
+    int m_stringCount = 0; // texts the reader's table holds
     QHash<const void *, int> m_objects;
     QHash<SharedDataKey, int> m_sharedData;
     int m_objectCount = 0;

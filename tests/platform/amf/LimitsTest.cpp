@@ -237,3 +237,31 @@ TEST(CodecLimits, DroppedValuesAreFreedCyclesIncluded)
 }
 
 } // namespace
+
+namespace {
+
+// Past a cap the encoder keeps no more texts in its table, but every inline
+// text still takes the reader's next index: references before and after the
+// cap must name the right text.
+TEST(CodecLimits, LongAnswersKeepStringReferencesRight)
+{
+    QList<Value> items;
+    for (int i = 0; i < 40000; ++i)
+        items.append(Value(QStringLiteral("text %1").arg(i)));
+    items.append(Value(QStringLiteral("text 5")));
+    items.append(Value(QStringLiteral("text 39999")));
+    items.append(Value(QStringLiteral("text 20000")));
+    const QByteArray bytes = encodeAmf3(Value(makeArray(items)));
+    QString error;
+    const std::optional<Value> back = decodeAmf3(bytes, {}, &error);
+    ASSERT_TRUE(back) << error.toStdString();
+    const ArrayPtr a = back->toArray();
+    ASSERT_EQ(a->dense.size(), items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        ASSERT_EQ(a->dense[i].toString(), items[i].toString()) << i;
+    // The early repeat is a reference; the late ones are written again.
+    const QByteArray tail = QByteArray::fromHex("060a0615") + "text 39999" + QByteArray::fromHex("0615") + "text 20000";
+    EXPECT_TRUE(bytes.endsWith(tail));
+}
+
+} // namespace
