@@ -37,8 +37,11 @@ public:
     // Whether a value read was dropped (a skipped field of a compact
     // message): the graph may then hold unreachable cycles.
     bool dropped() const;
-    // Every container read so far, tables reset or not.
+    // Every container read so far; ends the current tables.
     const QList<Value> &made() const;
+    // Empties every container read so far, without allocating (after a
+    // failure, which may have been memory running out).
+    void clearAll();
 
 private:
     class Impl;

@@ -80,6 +80,17 @@ public:
 
     bool dropped() const { return m_dropped; }
 
+    // Empties every container read, without allocating: a failed read may
+    // have run out of memory.
+    void clearAll()
+    {
+        for (const Value &v : std::as_const(m_objects))
+            clearContainer(v);
+        for (const Value &v : std::as_const(m_made))
+            clearContainer(v);
+        std::vector<QPair<QString, Value>>().swap(m_pending);
+    }
+
     const QList<Value> &made()
     {
         reset();
@@ -750,6 +761,11 @@ const QList<Value> &Amf3Reader::made() const
     return d->made();
 }
 
+void Amf3Reader::clearAll()
+{
+    d->clearAll();
+}
+
 } // namespace detail
 
 std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetype *consumed,
@@ -775,8 +791,7 @@ std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetyp
         failure = outOfMemory();
     }
     // Whatever was built may hold cycles; nothing of it survives.
-    for (const Value &made : decoder.made())
-        clearContainer(made);
+    decoder.clearAll();
     if (error)
         *error = failure;
     return std::nullopt;

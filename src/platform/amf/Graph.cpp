@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <new>
+
 #include <vector>
 
 namespace amf {
@@ -63,10 +65,17 @@ public:
         }
         t_release = nullptr;
     }
+    // Out of memory for the list, the value is freed where it is (recursing,
+    // as any graph would without this).
     void take(Value &v)
     {
-        if (holdsContainer(v))
+        if (!holdsContainer(v))
+            return;
+        try {
             t_release->values.push_back(std::move(v));
+        } catch (const std::bad_alloc &) {
+            Value dying = std::move(v);
+        }
     }
 
 private:
@@ -120,26 +129,32 @@ void deleteObject(Object *object)
     if (!object)
         return;
     Releasing r;
-    t_release->objects.push_back(object);
+    try {
+        t_release->objects.push_back(object);
+    } catch (const std::bad_alloc &) {
+        delete object;
+    }
 }
 
 void clearContainer(const Value &value)
 {
     switch (value.type()) {
+    // Swapped with empty lists, which allocates nothing: this also runs
+    // when memory ran out.
     case Value::Type::Array: {
         const ArrayPtr a = value.toArray();
-        a->dense.clear();
-        a->associative.clear();
+        QList<Value>().swap(a->dense);
+        QList<QPair<QString, Value>>().swap(a->associative);
         return;
     }
     case Value::Type::Object:
         value.toObject()->clearReferences();
         return;
     case Value::Type::Vector:
-        value.toVector()->items.clear();
+        QList<Value>().swap(value.toVector()->items);
         return;
     case Value::Type::Dictionary:
-        value.toDictionary()->entries.clear();
+        QList<QPair<Value, Value>>().swap(value.toDictionary()->entries);
         return;
     default:
         return;

@@ -36,7 +36,7 @@ void Object::setExtraMember(const QString &name, const Value &value)
 
 void Object::clearReferences()
 {
-    extraMembers.clear();
+    QList<QPair<QString, Value>>().swap(extraMembers); // allocates nothing
 }
 
 void GenericObject::clearReferences()

@@ -99,8 +99,7 @@ public:
         // Whatever was built may hold cycles; nothing of it survives.
         for (const amf::Value &made : std::as_const(m_made))
             amf::detail::clearContainer(made);
-        for (const amf::Value &made : m_amf3.made())
-            amf::detail::clearContainer(made);
+        m_amf3.clearAll();
         if (error)
             *error = failure;
         return std::nullopt;

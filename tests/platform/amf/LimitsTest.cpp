@@ -265,3 +265,67 @@ TEST(CodecLimits, LongAnswersKeepStringReferencesRight)
 }
 
 } // namespace
+
+#include <sys/resource.h>
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// Memory running out while decoding is a decoding error: in a child whose
+// address space is capped just above its size, a large answer fails with a
+// reason instead of aborting the process.
+TEST(CodecLimits, RunningOutOfMemoryIsADecodeError)
+{
+    if (underAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer needs its whole address space";
+    QByteArray bytes = hex("09") + u29(400000u << 1 | 1) + hex("01");
+    bytes += hex("0A 0B 01 03 61 06 09") + "text" + hex("01"); // {a: "text"}, dynamic traits 0
+    for (int i = 1; i < 400000; ++i)
+        bytes += hex("0A 01 00 06 02 01"); // traits 0, a (string 0), "text" (string 1)
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(fds[0]);
+        long size = 0;
+        if (FILE *f = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, f)) {
+                if (std::strncmp(line, "VmSize:", 7) == 0)
+                    size = std::atol(line + 7);
+            }
+            std::fclose(f);
+        }
+        const rlim_t cap = rlim_t(size + 24 * 1024) * 1024; // 24 MiB more than now
+        const rlimit limit{cap, cap};
+        setrlimit(RLIMIT_AS, &limit);
+        QString error;
+        const bool decoded = decodeAmf3(bytes, {}, &error).has_value();
+        const char result = decoded ? 'd' : error.contains(QLatin1String("memory")) ? 'm' : 'e';
+        const ssize_t written = write(fds[1], &result, 1);
+        _exit(written == 1 ? 0 : 1);
+    }
+    close(fds[1]);
+    char result = 0;
+    const ssize_t got = read(fds[0], &result, 1);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the decoder aborted the process";
+    ASSERT_EQ(got, 1);
+    EXPECT_EQ(result, 'm') << "d: decoded within the cap, e: failed for another reason";
+}
+
+} // namespace
