@@ -29,19 +29,14 @@ struct Traits
     QSet<QString> memberSet; // filled on first need
 };
 
-// What Record::setMember does, with the field already looked up.
+// What Record::setMember does, with the field already looked up, for a
+// member not set before (the decoder refuses a name twice): a value that its
+// field can't take is kept as an extra member, without scanning the extras.
 void setRecordMember(Record &record, const QString &name, const Field *field, const Value &value)
 {
-    if (field && field->set(record, value)) {
-        for (qsizetype i = 0; i < record.extraMembers.size(); ++i) {
-            if (record.extraMembers.at(i).first == name) {
-                record.extraMembers.removeAt(i);
-                break;
-            }
-        }
+    if (field && field->set(record, value))
         return;
-    }
-    record.setExtraMember(name, value);
+    record.extraMembers.emplaceBack(name, value);
 }
 
 enum class CompactMessage { Async, Acknowledge, Command };
@@ -436,7 +431,8 @@ private:
                 if (traits.memberSet.contains(name) || seen.contains(name))
                     fail(QStringLiteral("member \"%1\" of \"%2\" is named twice").arg(name, traits.className));
                 seen.insert(name);
-                record->setMember(name, readValue());
+                const Field *field = table.find(name);
+                setRecordMember(*record, name, field, readValue());
             }
         }
         leave();

@@ -287,7 +287,11 @@ private:
                 if (seen.contains(name))
                     fail(QStringLiteral("member \"%1\" of \"%2\" is named twice").arg(name, className));
                 seen.insert(name);
-                record->setMember(name, v);
+                // A new name: a value its field can't take is kept as an extra
+                // member, without scanning the extras.
+                const amf::Field *field = record->fields().find(name);
+                if (!field || !field->set(*record, v))
+                    record->extraMembers.emplaceBack(std::move(name), std::move(v));
             });
         } else {
             auto object = std::make_shared<amf::GenericObject>(className);
