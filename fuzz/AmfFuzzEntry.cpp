@@ -1,6 +1,7 @@
 #include "AmfFuzzEntry.h"
 
 #include "platform/amf/Codec.h"
+#include "platform/remoting/AmfPacket.h"
 
 #include <algorithm>
 
@@ -66,14 +67,23 @@ struct Release
     }
 };
 
-} // namespace
-
-QString runInput(const char *data, std::size_t size)
+// Releases a decoded packet whatever cycles it holds.
+struct ReleasePacket
 {
-    CodecOptions options;
-    options.registry = &registry();
-    options.maxDepth = 64;
+    const std::optional<remoting::AmfPacket> &packet;
+    ~ReleasePacket()
+    {
+        if (!packet)
+            return;
+        for (const auto &h : packet->headers)
+            breakCycles(h.value);
+        for (const auto &b : packet->bodies)
+            breakCycles(b.value);
+    }
+};
 
+QString runAmf3(const char *data, std::size_t size, const CodecOptions &options)
+{
     QString error;
     qsizetype consumed = -1;
     const std::optional<Value> first = decodeAmf3Prefix(data, qsizetype(size), &consumed, options, &error);
@@ -83,7 +93,10 @@ QString runInput(const char *data, std::size_t size)
     if (consumed <= 0 || consumed > qsizetype(size))
         return QStringLiteral("consumed %1 of %2 bytes").arg(consumed).arg(size);
 
-    const QByteArray once = encodeAmf3(*first, options);
+    const QByteArray once = encodeAmf3(*first, options, &error);
+    if (once.isEmpty())
+        return error.contains(QLatin1String("deeper than")) ? QString()
+                                                            : QStringLiteral("decoded value does not encode: %1").arg(error);
     // Record fields are written in declaration order, which may nest the
     // graph differently from the input; give the second decode more room.
     CodecOptions again = options;
@@ -95,11 +108,54 @@ QString runInput(const char *data, std::size_t size)
             return QString();
         return QStringLiteral("own encoding does not decode: %1").arg(error);
     }
-    const QByteArray twice = encodeAmf3(*second, options);
+    const QByteArray twice = encodeAmf3(*second, again);
     if (twice != once)
         return QStringLiteral("re-encoding differs:\n%1\n%2")
             .arg(QString::fromLatin1(once.toHex(' ')), QString::fromLatin1(twice.toHex(' ')));
     return QString();
+}
+
+// The same for the whole input read as a remoting envelope.
+QString runEnvelope(const char *data, std::size_t size, const CodecOptions &options)
+{
+    QString error;
+    const QByteArray bytes = QByteArray::fromRawData(data, qsizetype(size));
+    const std::optional<remoting::AmfPacket> first = remoting::AmfPacket::decode(bytes, options, &error);
+    ReleasePacket releaseFirst{first};
+    if (!first)
+        return error.startsWith(QLatin1String("AMF ")) ? QString() : QStringLiteral("envelope error without a reason");
+    const QByteArray once = first->encode(options, &error);
+    if (once.isEmpty())
+        return error.contains(QLatin1String("deeper than"))
+                   ? QString()
+                   : QStringLiteral("decoded envelope does not encode: %1").arg(error);
+    CodecOptions again = options;
+    again.maxDepth = options.maxDepth * 4;
+    const std::optional<remoting::AmfPacket> second = remoting::AmfPacket::decode(once, again, &error);
+    ReleasePacket releaseSecond{second};
+    if (!second) {
+        if (error.contains(QLatin1String("deeper than")))
+            return QString();
+        return QStringLiteral("own envelope does not decode: %1").arg(error);
+    }
+    const QByteArray twice = second->encode(again);
+    if (twice != once)
+        return QStringLiteral("envelope re-encoding differs:\n%1\n%2")
+            .arg(QString::fromLatin1(once.toHex(' ')), QString::fromLatin1(twice.toHex(' ')));
+    return QString();
+}
+
+} // namespace
+
+QString runInput(const char *data, std::size_t size)
+{
+    CodecOptions options;
+    options.registry = &registry();
+    options.maxDepth = 64;
+    const QString amf3 = runAmf3(data, size, options);
+    if (!amf3.isEmpty())
+        return amf3;
+    return runEnvelope(data, size, options);
 }
 
 } // namespace amf::fuzz

@@ -6,8 +6,9 @@
 
 namespace amf::fuzz {
 
-// One fuzz input: decodes it; when it decodes, encodes the value, decodes
-// that, and encodes again, which must give the same bytes. Returns what went
+// One fuzz input: decodes it as an AMF 3 value and as a remoting envelope;
+// whichever decodes is encoded, decoded again and encoded again, which must
+// give the same bytes. Returns what went
 // wrong, empty when everything held (a clean decode error is fine). Used by
 // the libFuzzer target and by the test that replays the corpus.
 QString runInput(const char *data, std::size_t size);

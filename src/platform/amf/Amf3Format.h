@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace amf::detail {
 
@@ -44,5 +45,9 @@ inline QString objectProxyClass() { return QStringLiteral("flex.messaging.io.Obj
 // Drops what an array, object, vector or dictionary holds; other values are
 // left alone.
 void clearContainer(const Value &value);
+
+// Of the containers in `made`, empties those that none of `roots` reaches:
+// values the decoder dropped, which may hold cycles.
+void clearUnreachable(const std::vector<Value> &roots, const QList<Value> &made);
 
 } // namespace amf::detail

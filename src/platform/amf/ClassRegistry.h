@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Record.h"
+#include "Release.h"
 
 #include <QHash>
 #include <QString>
@@ -24,7 +25,9 @@ public:
     template<class T>
     void add(const QString &alias)
     {
-        add(alias, std::type_index(typeid(T)), [] { return std::make_shared<T>(); });
+        // Records made while decoding may chain without bound; they are freed
+        // without recursion.
+        add(alias, std::type_index(typeid(T)), [] { return RecordPtr(new T, detail::DeferredDelete()); });
     }
     void add(const QString &alias, std::type_index type, Factory factory);
 

@@ -13,10 +13,10 @@ namespace amf {
 struct CodecOptions
 {
     const ClassRegistry *registry = nullptr; // none: every typed object decodes as generic
-    // Nesting of arrays, objects, vectors and dictionaries. Decoding also
-    // refuses a graph deeper than this through references (objects that each
-    // refer to the one before): releasing such a chain recurses as deep.
-    int maxDepth = 128;
+    // Nesting of arrays, objects, vectors and dictionaries, in decoding and
+    // in encoding; it bounds the codec's stack. A value reached through a
+    // reference adds no nesting. Deep forms and lists stay well within it.
+    int maxDepth = 1024;
 };
 
 // What decoding gives:
@@ -38,15 +38,21 @@ struct CodecOptions
 // registry gives its class (anonymous when none), its declared fields as
 // sealed members and its extra members as dynamic ones. Texts, byte arrays
 // and collections must stay under 2^28 bytes or items, the format's limit.
+// A member named twice in a generic object is kept twice.
 
 // Decodes exactly one AMF 3 value that fills `bytes` (trailing bytes are an
 // error). Bad input gives nullopt and, when `error` is given, the reason; it
-// never crashes, hangs or allocates from an unchecked length.
+// never crashes, hangs or allocates from an unchecked length, and running out
+// of memory is an error too. A record member named twice is refused; every
+// value the decoder drops is freed, cycles included.
 std::optional<Value> decodeAmf3(const QByteArray &bytes, const CodecOptions &options = {},
                                 QString *error = nullptr);
 
-// Encodes one value as AMF 3, with fresh reference tables.
-QByteArray encodeAmf3(const Value &value, const CodecOptions &options = {});
+// Encodes one value as AMF 3, with fresh reference tables. A value that AMF 3
+// cannot carry (a text, byte array, XML or collection of 2^28 bytes or items
+// or more, nesting past the limit) gives an empty array and, when `error` is
+// given, the reason; an encoded value is never empty.
+QByteArray encodeAmf3(const Value &value, const CodecOptions &options = {}, QString *error = nullptr);
 
 // For containers that embed AMF 3 values (the remoting envelope): decodes one
 // value at the start of [data, data + size), with fresh reference tables, and
@@ -54,8 +60,9 @@ QByteArray encodeAmf3(const Value &value, const CodecOptions &options = {});
 std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetype *consumed,
                                       const CodecOptions &options = {}, QString *error = nullptr);
 
-// Appends one value as AMF 3 to `out`, with fresh reference tables.
-void appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {});
+// Appends one value as AMF 3 to `out`, with fresh reference tables. On
+// failure (as for encodeAmf3) `out` is left as it was and it returns false.
+bool appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {}, QString *error = nullptr);
 
 // A decoded graph may hold cycles (an object that refers to itself, a child
 // that refers to its parent), which shared pointers never free. To throw such

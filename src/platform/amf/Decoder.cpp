@@ -1,5 +1,8 @@
 #include "Amf3Format.h"
+#include "Amf3Stream.h"
 #include "Codec.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -12,12 +15,6 @@ using namespace detail;
 
 namespace {
 
-// Thrown inside the decoder only; decode() turns it into an error message.
-struct DecodeFailure
-{
-    QString message;
-};
-
 struct Traits
 {
     QString className;
@@ -28,21 +25,18 @@ struct Traits
     // once for the field table they were looked up in.
     const FieldTable *resolvedFor = nullptr;
     QList<const Field *> fields;
+    bool duplicateMembers = false; // a sealed name twice: refused for a record
+    QSet<QString> memberSet; // filled on first need
 };
 
-// What Record::setMember does, with the field already looked up.
+// What Record::setMember does, with the field already looked up, for a
+// member not set before (the decoder refuses a name twice): a value that its
+// field can't take is kept as an extra member, without scanning the extras.
 void setRecordMember(Record &record, const QString &name, const Field *field, const Value &value)
 {
-    if (field && field->set(record, value)) {
-        for (qsizetype i = 0; i < record.extraMembers.size(); ++i) {
-            if (record.extraMembers.at(i).first == name) {
-                record.extraMembers.removeAt(i);
-                break;
-            }
-        }
+    if (field && field->set(record, value))
         return;
-    }
-    record.setExtraMember(name, value);
+    record.extraMembers.emplaceBack(name, value);
 }
 
 enum class CompactMessage { Async, Acknowledge, Command };
@@ -50,37 +44,64 @@ enum class CompactMessage { Async, Acknowledge, Command };
 class Decoder
 {
 public:
-    Decoder(const char *data, qsizetype size, const CodecOptions &options)
-        : m_begin(data)
-        , m_p(data)
-        , m_end(data + size)
-        , m_registry(options.registry)
+    explicit Decoder(const CodecOptions &options)
+        : m_registry(options.registry)
         , m_maxDepth(std::max(0, options.maxDepth))
     {}
 
-    std::optional<Value> decode(qsizetype *consumed, QString *error)
+    Value read(const char *begin, const char *&p, const char *end, int depth)
     {
-        try {
-            Value v = readValue();
-            if (consumed)
-                *consumed = m_p - m_begin;
-            return v;
-        } catch (const DecodeFailure &failure) {
-            // Whatever was built may hold cycles; nothing of it survives.
-            for (const Value &made : m_objects)
-                clearContainer(made);
-            if (consumed)
-                *consumed = 0;
-            if (error)
-                *error = failure.message;
-            return std::nullopt;
+        m_begin = begin;
+        m_p = p;
+        m_end = end;
+        m_depth = depth;
+        m_claimed = 0;
+        m_pending.clear(); // what a read that failed left
+        Value v = readValue();
+        p = m_p;
+        return v;
+    }
+
+    void reset()
+    {
+        m_strings.clear();
+        for (const Value &v : std::as_const(m_objects)) {
+            if (isContainer(v))
+                m_made.append(v);
         }
+        m_objects.clear();
+        m_traits.clear();
+    }
+
+    bool dropped() const { return m_dropped; }
+
+    // Empties every container read, without allocating: a failed read may
+    // have run out of memory.
+    void clearAll()
+    {
+        for (const Value &v : std::as_const(m_objects))
+            clearContainer(v);
+        for (const Value &v : std::as_const(m_made))
+            clearContainer(v);
+        std::vector<QPair<QString, Value>>().swap(m_pending);
+    }
+
+    const QList<Value> &made()
+    {
+        reset();
+        return m_made;
     }
 
 private:
+    static bool isContainer(const Value &v)
+    {
+        return v.isArray() || v.isObject() || v.type() == Value::Type::Vector
+               || v.type() == Value::Type::Dictionary;
+    }
+
     [[noreturn]] void fail(const QString &what) const
     {
-        throw DecodeFailure{QStringLiteral("AMF 3: %1 at byte %2").arg(what).arg(m_p - m_begin)};
+        throw CodecFailure{QStringLiteral("AMF 3: %1 at byte %2").arg(what).arg(m_p - m_begin)};
     }
 
     qsizetype left() const { return m_end - m_p; }
@@ -148,11 +169,18 @@ private:
         return s;
     }
 
-    // Bounded so that a short input can't ask for a large reservation.
-    qsizetype reservable(std::uint32_t count, qsizetype minBytesEach) const
+    // How many items to reserve room for. Every item takes at least
+    // `minBytesEach` bytes, and the reservations of all the containers being
+    // read together never claim more than the bytes left, so that nested
+    // hostile counts can't reserve more than the input could fill.
+    qsizetype claim(std::uint32_t count, qsizetype minBytesEach)
     {
-        return std::min<qsizetype>(count, left() / minBytesEach);
+        const qsizetype free = std::max<qsizetype>(0, left() - m_claimed);
+        const qsizetype n = std::min<qsizetype>(count, free / minBytesEach);
+        m_claimed += n * minBytesEach;
+        return n;
     }
+    void unclaim(qsizetype n, qsizetype minBytesEach) { m_claimed -= n * minBytesEach; }
 
     void checkCount(std::uint32_t count, qsizetype minBytesEach, const char *what) const
     {
@@ -164,53 +192,28 @@ private:
     }
 
     // Object table: every array, object, vector, dictionary, date, XML and
-    // byte array takes a slot, in the order their markers are read. A slot's
-    // height is the depth of the graph below it (0 while it is being read).
-    qsizetype addObject(const Value &v)
-    {
-        m_objects.append(v);
-        m_heights.append(0);
-        return m_objects.size() - 1;
-    }
+    // byte array takes a slot, in the order their markers are read.
+    void addObject(const Value &v) { m_objects.append(v); }
 
+    // A reference adds no nesting: the value it names is already read.
     Value objectReference(std::uint32_t u)
     {
         const std::uint32_t index = u >> 1;
         if (index >= std::uint32_t(m_objects.size()))
             fail(QStringLiteral("object reference %1 past a table of %2").arg(index).arg(m_objects.size()));
-        m_height = m_heights.at(index);
         return m_objects.at(index);
     }
 
+    // Nesting only, which bounds the decoder's own stack.
     void enter()
     {
         if (++m_depth > m_maxDepth)
             fail(QStringLiteral("values nested deeper than %1").arg(m_maxDepth));
     }
-
-    // Ends a container: records its height and rejects a graph deeper than
-    // the limit even when its depth comes through references (releasing such
-    // a chain would recurse as deep).
-    void leave(qsizetype slot, int childHeight)
-    {
-        --m_depth;
-        const int height = childHeight + 1;
-        if (height > m_maxDepth)
-            fail(QStringLiteral("object graph deeper than %1").arg(m_maxDepth));
-        m_heights[slot] = height;
-        m_height = height;
-    }
-
-    Value readChild(int &maxHeight)
-    {
-        Value v = readValue();
-        maxHeight = std::max(maxHeight, m_height);
-        return v;
-    }
+    void leave() { --m_depth; }
 
     Value readValue()
     {
-        m_height = 0;
         const std::uint8_t marker = readByte();
         switch (marker) {
         case UndefinedMarker:
@@ -298,21 +301,22 @@ private:
             return objectReference(u);
         const std::uint32_t denseCount = u >> 1;
         ArrayPtr a = into ? into : std::make_shared<Array>();
-        const qsizetype slot = addObject(Value(a));
+        addObject(Value(a));
         enter();
-        int height = 0;
         for (;;) {
             QString key = readText();
             if (key.isEmpty())
                 break;
-            Value v = readChild(height);
+            Value v = readValue();
             a->associative.emplaceBack(std::move(key), std::move(v));
         }
         checkCount(denseCount, 1, "an array");
-        a->dense.reserve(denseCount);
+        const qsizetype reserved = claim(denseCount, 1);
+        a->dense.reserve(reserved);
         for (std::uint32_t i = 0; i < denseCount; ++i)
-            a->dense.append(readChild(height));
-        leave(slot, height);
+            a->dense.append(readValue());
+        unclaim(reserved, 1);
+        leave();
         return Value(a);
     }
 
@@ -338,6 +342,16 @@ private:
                 t->members.reserve(count);
                 for (std::uint32_t i = 0; i < count; ++i)
                     t->members.append(readText());
+                if (count > 1) {
+                    QSet<QString> names;
+                    names.reserve(count);
+                    for (const QString &name : std::as_const(t->members))
+                        names.insert(name);
+                    t->duplicateMembers = names.size() != t->members.size();
+                    t->memberSet = std::move(names);
+                } else if (count == 1) {
+                    t->memberSet.insert(t->members.first());
+                }
             }
             traits = t.get();
             m_traits.push_back(std::move(t));
@@ -353,32 +367,49 @@ private:
         auto object = std::make_shared<GenericObject>(traits->className);
         object->sealedCount = int(traits->members.size());
         object->dynamic = traits->dynamic;
-        const qsizetype slot = addObject(Value(ObjectPtr(object)));
+        addObject(Value(ObjectPtr(object)));
         enter();
-        int height = 0;
-        object->extraMembers.reserve(reservable(std::uint32_t(traits->members.size()), 1));
+        // A member named twice is kept twice: nothing is dropped, and the
+        // object goes back as it came.
+        const qsizetype reserved = claim(std::uint32_t(traits->members.size()), 1);
+        object->extraMembers.reserve(reserved);
         for (const QString &name : std::as_const(traits->members)) {
-            Value v = readChild(height);
+            Value v = readValue();
             object->extraMembers.emplaceBack(name, std::move(v));
         }
+        unclaim(reserved, 1);
         if (traits->dynamic) {
+            // Dynamic members come without a count: they gather on a stack
+            // shared by all the objects being read, so that each object's
+            // list is allocated once, at its exact size.
+            const std::size_t from = m_pending.size();
             for (;;) {
                 QString name = readText();
                 if (name.isEmpty())
                     break;
-                Value v = readChild(height);
-                object->extraMembers.emplaceBack(std::move(name), std::move(v));
+                Value v = readValue();
+                m_pending.emplace_back(std::move(name), std::move(v));
+            }
+            if (m_pending.size() > from) {
+                auto &members = object->extraMembers;
+                members.reserve(members.size() + qsizetype(m_pending.size() - from));
+                for (std::size_t i = from; i < m_pending.size(); ++i)
+                    members.append(std::move(m_pending[i]));
+                m_pending.resize(from);
             }
         }
-        leave(slot, height);
+        leave();
         return Value(ObjectPtr(std::move(object)));
     }
 
+    // A record holds one value per member: a member named twice would drop
+    // the first value, so it is refused.
     Value readRecordMembers(Traits &traits, RecordPtr record)
     {
-        const qsizetype slot = addObject(Value(ObjectPtr(record)));
+        if (traits.duplicateMembers)
+            fail(QStringLiteral("a member of \"%1\" is named twice").arg(traits.className));
+        addObject(Value(ObjectPtr(record)));
         enter();
-        int height = 0;
         const FieldTable &table = record->fields();
         if (traits.resolvedFor != &table) {
             traits.fields.clear();
@@ -388,18 +419,23 @@ private:
             traits.resolvedFor = &table;
         }
         for (qsizetype i = 0; i < traits.members.size(); ++i) {
-            const Value v = readChild(height);
+            const Value v = readValue();
             setRecordMember(*record, traits.members.at(i), traits.fields.at(i), v);
         }
         if (traits.dynamic) {
+            QSet<QString> seen;
             for (;;) {
                 const QString name = readText();
                 if (name.isEmpty())
                     break;
-                record->setMember(name, readChild(height));
+                if (traits.memberSet.contains(name) || seen.contains(name))
+                    fail(QStringLiteral("member \"%1\" of \"%2\" is named twice").arg(name, traits.className));
+                seen.insert(name);
+                const Field *field = table.find(name);
+                setRecordMember(*record, name, field, readValue());
             }
         }
-        leave(slot, height);
+        leave();
         return Value(ObjectPtr(std::move(record)));
     }
 
@@ -410,11 +446,10 @@ private:
         if (className == objectProxyClass()) {
             auto proxy = std::make_shared<GenericObject>(className);
             proxy->externalizable = true;
-            const qsizetype slot = addObject(Value(ObjectPtr(proxy)));
+            addObject(Value(ObjectPtr(proxy)));
             enter();
-            int height = 0;
-            proxy->body = readChild(height);
-            leave(slot, height);
+            proxy->body = readValue();
+            leave();
             return Value(ObjectPtr(std::move(proxy)));
         }
         if (className == QLatin1String("DSK"))
@@ -432,13 +467,11 @@ private:
     {
         auto list = std::make_shared<Array>();
         list->wrapped = true;
-        const qsizetype slot = addObject(Value(list));
+        addObject(Value(list));
         enter();
-        int height = 0;
         const std::uint8_t marker = readByte();
         if (marker == ArrayMarker) {
             const Value body = readArray(list);
-            height = m_height;
             if (body.toArray() != list) {
                 // A reference to an array read earlier: the list is a copy of it.
                 const ArrayPtr source = body.toArray();
@@ -446,14 +479,12 @@ private:
                     fail(QStringLiteral("list wrapper body refers to a value that is not an array"));
                 list->dense = source->dense;
                 list->associative = source->associative;
-            } else {
-                height = std::max(0, height - 1); // the body is the wrapper itself
             }
         } else if (marker != NullMarker && marker != UndefinedMarker) {
             --m_p;
             fail(QStringLiteral("list wrapper body is not an array"));
         }
-        leave(slot, height);
+        leave();
         return Value(list);
     }
 
@@ -472,12 +503,23 @@ private:
 
     // Values behind flag bits that this reader does not know are read and
     // dropped, bits `from` to 5, as the messaging classes' own readers do.
-    void skipFlagged(std::uint8_t flags, int from, int &height)
+    void skipFlagged(std::uint8_t flags, int from)
     {
         for (int bit = from; bit < 6; ++bit) {
-            if (flags & (1 << bit))
-                readChild(height);
+            if (flags & (1 << bit)) {
+                readValue();
+                m_dropped = true;
+            }
         }
+    }
+
+    // A field given twice (as text and as bytes): the first value is dropped.
+    void setOnce(Value &field, bool &given, Value v)
+    {
+        if (given)
+            m_dropped = true;
+        given = true;
+        field = std::move(v);
     }
 
     Value uuidText(const Value &bytes)
@@ -497,13 +539,13 @@ private:
                                                  "flex.messaging.messages.AcknowledgeMessage",
                                                  "flex.messaging.messages.CommandMessage"};
         auto message = std::make_shared<GenericObject>(QString::fromLatin1(classNames[int(kind)]));
-        const qsizetype slot = addObject(Value(ObjectPtr(message)));
+        addObject(Value(ObjectPtr(message)));
         enter();
-        int height = 0;
 
         Value body = Value::null(), clientId = Value::null(), correlationId = Value::null(),
               destination = Value::null(), headers = Value::null(), messageId = Value::null(),
               timestamp(0.0), timeToLive(0.0), operation(10000); // the messaging classes' "unknown operation"
+        bool clientIdGiven = false, messageIdGiven = false, correlationIdGiven = false;
 
         // The base message.
         auto flags = readFlags();
@@ -511,27 +553,27 @@ private:
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
-                    body = readChild(height);
+                    body = readValue();
                 if (f & 0x02)
-                    clientId = readChild(height);
+                    setOnce(clientId, clientIdGiven, readValue());
                 if (f & 0x04)
-                    destination = readChild(height);
+                    destination = readValue();
                 if (f & 0x08)
-                    headers = readChild(height);
+                    headers = readValue();
                 if (f & 0x10)
-                    messageId = readChild(height);
+                    setOnce(messageId, messageIdGiven, readValue());
                 if (f & 0x20)
-                    timestamp = readChild(height);
+                    timestamp = readValue();
                 if (f & 0x40)
-                    timeToLive = readChild(height);
+                    timeToLive = readValue();
             } else if (i == 1) {
                 if (f & 0x01)
-                    clientId = uuidText(readChild(height));
+                    setOnce(clientId, clientIdGiven, uuidText(readValue()));
                 if (f & 0x02)
-                    messageId = uuidText(readChild(height));
-                skipFlagged(f, 2, height);
+                    setOnce(messageId, messageIdGiven, uuidText(readValue()));
+                skipFlagged(f, 2);
             } else {
-                skipFlagged(f, 0, height);
+                skipFlagged(f, 0);
             }
         }
         // The asynchronous message.
@@ -540,12 +582,12 @@ private:
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
-                    correlationId = readChild(height);
+                    setOnce(correlationId, correlationIdGiven, readValue());
                 if (f & 0x02)
-                    correlationId = uuidText(readChild(height));
-                skipFlagged(f, 2, height);
+                    setOnce(correlationId, correlationIdGiven, uuidText(readValue()));
+                skipFlagged(f, 2);
             } else {
-                skipFlagged(f, 0, height);
+                skipFlagged(f, 0);
             }
         }
         // The acknowledgement or the command.
@@ -555,20 +597,21 @@ private:
                 const std::uint8_t f = flags[i];
                 if (i == 0 && kind == CompactMessage::Command) {
                     if (f & 0x01) {
-                        const Value number = readChild(height);
+                        const Value number = readValue();
                         if (number.isNumber())
                             operation = Value(number.toInt());
                         else if (!number.isNullish())
                             fail(QStringLiteral("command operation is not a number"));
                     }
-                    skipFlagged(f, 1, height);
+                    skipFlagged(f, 1);
                 } else {
-                    skipFlagged(f, 0, height);
+                    skipFlagged(f, 0);
                 }
             }
         }
 
         auto &m = message->extraMembers;
+        m.reserve(9);
         m.append({QStringLiteral("body"), body});
         m.append({QStringLiteral("clientId"), clientId});
         m.append({QStringLiteral("correlationId"), correlationId});
@@ -580,7 +623,7 @@ private:
         if (kind == CompactMessage::Command)
             m.append({QStringLiteral("operation"), operation});
         message->sealedCount = int(m.size());
-        leave(slot, height);
+        leave();
         return Value(ObjectPtr(std::move(message)));
     }
 
@@ -593,27 +636,17 @@ private:
         auto vector = std::make_shared<Vector>();
         vector->fixed = readByte() != 0;
         switch (marker) {
-        case VectorIntMarker: {
-            vector->kind = Vector::Kind::Int;
-            checkCount(count, 4, "an int vector");
-            vector->items.reserve(count);
-            for (std::uint32_t i = 0; i < count; ++i) {
-                const auto *b = reinterpret_cast<const std::uint8_t *>(m_p);
-                vector->items.append(Value(int(std::int32_t(std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16
-                                                            | std::uint32_t(b[2]) << 8 | b[3]))));
-                m_p += 4;
-            }
-            addObject(Value(vector));
-            return Value(vector);
-        }
+        case VectorIntMarker:
         case VectorUIntMarker: {
-            vector->kind = Vector::Kind::UInt;
-            checkCount(count, 4, "a uint vector");
+            const bool isInt = marker == VectorIntMarker;
+            vector->kind = isInt ? Vector::Kind::Int : Vector::Kind::UInt;
+            checkCount(count, 4, isInt ? "an int vector" : "a uint vector");
             vector->items.reserve(count);
             for (std::uint32_t i = 0; i < count; ++i) {
                 const auto *b = reinterpret_cast<const std::uint8_t *>(m_p);
-                vector->items.append(Value(double(std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16
-                                                  | std::uint32_t(b[2]) << 8 | b[3])));
+                const std::uint32_t bits = std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16
+                                           | std::uint32_t(b[2]) << 8 | b[3];
+                vector->items.append(isInt ? Value(int(std::int32_t(bits))) : Value(double(bits)));
                 m_p += 4;
             }
             addObject(Value(vector));
@@ -633,14 +666,15 @@ private:
         }
         vector->kind = Vector::Kind::Object;
         vector->objectTypeName = readText();
-        const qsizetype slot = addObject(Value(vector));
+        addObject(Value(vector));
         enter();
-        int height = 0;
         checkCount(count, 1, "an object vector");
-        vector->items.reserve(count);
+        const qsizetype reserved = claim(count, 1);
+        vector->items.reserve(reserved);
         for (std::uint32_t i = 0; i < count; ++i)
-            vector->items.append(readChild(height));
-        leave(slot, height);
+            vector->items.append(readValue());
+        unclaim(reserved, 1);
+        leave();
         return Value(vector);
     }
 
@@ -652,41 +686,111 @@ private:
         const std::uint32_t count = u >> 1;
         auto dictionary = std::make_shared<Dictionary>();
         dictionary->weakKeys = readByte() != 0;
-        const qsizetype slot = addObject(Value(dictionary));
+        addObject(Value(dictionary));
         enter();
-        int height = 0;
         checkCount(count, 2, "a dictionary");
-        dictionary->entries.reserve(count);
+        const qsizetype reserved = claim(count, 2);
+        dictionary->entries.reserve(reserved);
         for (std::uint32_t i = 0; i < count; ++i) {
-            Value key = readChild(height);
-            Value v = readChild(height);
+            Value key = readValue();
+            Value v = readValue();
             dictionary->entries.append({std::move(key), std::move(v)});
         }
-        leave(slot, height);
+        unclaim(reserved, 2);
+        leave();
         return Value(dictionary);
     }
 
-    const char *const m_begin;
-    const char *m_p;
-    const char *const m_end;
+    const char *m_begin = nullptr;
+    const char *m_p = nullptr;
+    const char *m_end = nullptr;
     const ClassRegistry *const m_registry;
     const int m_maxDepth;
     int m_depth = 0;
-    int m_height = 0; // height of the value readValue() returned last
+    qsizetype m_claimed = 0;
+    bool m_dropped = false;
     QList<QString> m_strings;
     QList<Value> m_objects;
-    QList<int> m_heights;
+    QList<Value> m_made; // containers of tables already reset
+    std::vector<QPair<QString, Value>> m_pending; // dynamic members of the objects being read
     std::vector<std::unique_ptr<Traits>> m_traits;
 };
 
+QString outOfMemory()
+{
+    return QStringLiteral("AMF 3: not enough memory for the value");
+}
+
 } // namespace
+
+namespace detail {
+
+class Amf3Reader::Impl : public Decoder
+{
+public:
+    using Decoder::Decoder;
+};
+
+Amf3Reader::Amf3Reader(const CodecOptions &options)
+    : d(std::make_unique<Impl>(options))
+{}
+
+Amf3Reader::~Amf3Reader() = default;
+
+Value Amf3Reader::read(const char *begin, const char *&p, const char *end, int depth)
+{
+    return d->read(begin, p, end, depth);
+}
+
+void Amf3Reader::reset()
+{
+    d->reset();
+}
+
+bool Amf3Reader::dropped() const
+{
+    return d->dropped();
+}
+
+const QList<Value> &Amf3Reader::made() const
+{
+    return d->made();
+}
+
+void Amf3Reader::clearAll()
+{
+    d->clearAll();
+}
+
+} // namespace detail
 
 std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetype *consumed,
                                       const CodecOptions &options, QString *error)
 {
     if (!data || size < 0)
         size = 0;
-    return Decoder(data, size, options).decode(consumed, error);
+    if (consumed)
+        *consumed = 0;
+    Decoder decoder(options);
+    const char *p = data;
+    QString failure;
+    try {
+        Value v = decoder.read(data, p, data + size, 0);
+        if (decoder.dropped())
+            clearUnreachable({v}, decoder.made());
+        if (consumed)
+            *consumed = p - data;
+        return v;
+    } catch (const CodecFailure &f) {
+        failure = f.message;
+    } catch (const std::bad_alloc &) {
+        failure = outOfMemory();
+    }
+    // Whatever was built may hold cycles; nothing of it survives.
+    decoder.clearAll();
+    if (error)
+        *error = failure;
+    return std::nullopt;
 }
 
 std::optional<Value> decodeAmf3(const QByteArray &bytes, const CodecOptions &options, QString *error)

@@ -1,4 +1,5 @@
 #include "Amf3Format.h"
+#include "Amf3Stream.h"
 #include "Codec.h"
 
 #include <QHash>
@@ -39,10 +40,25 @@ public:
     Encoder(QByteArray &out, const CodecOptions &options)
         : m_out(out)
         , m_registry(options.registry)
+        , m_maxDepth(std::max(0, options.maxDepth))
     {
         // Answers and requests with many texts are common; growing the table
         // from nothing rehashes every text several times.
         m_strings.reserve(256);
+    }
+
+    void reset()
+    {
+        m_strings.clear();
+        m_stringCount = 0;
+        m_objects.clear();
+        m_sharedData.clear();
+        m_objectCount = 0;
+        m_traits.clear();
+        m_traitsCount = 0;
+        for (auto &[type, rc] : m_recordClasses)
+            rc.index[0] = rc.index[1] = -1;
+        m_keepAlive.clear();
     }
 
     void writeValue(const Value &v)
@@ -82,9 +98,7 @@ public:
             const QString text = v.toString();
             if (sharedDataReference(text.constData(), text.size(), v))
                 return;
-            const QByteArray utf8 = text.toUtf8();
-            writeU29(std::uint32_t(utf8.size()) << 1 | 1);
-            m_out.append(utf8);
+            writeUtf8(text, "an XML text"); // the length and bytes of a text, without the string table
             return;
         }
         case Value::Type::Date:
@@ -98,27 +112,60 @@ public:
             const QByteArray bytes = v.toByteArray();
             if (sharedDataReference(bytes.constData(), bytes.size(), v))
                 return;
-            writeU29(std::uint32_t(bytes.size()) << 1 | 1);
+            writeLength(bytes.size(), "a byte array");
             m_out.append(bytes);
             return;
         }
         case Value::Type::Array:
+            enter();
             writeArray(v.toArray());
+            --m_depth;
             return;
         case Value::Type::Object:
+            enter();
             writeObject(v.toObject());
+            --m_depth;
             return;
         case Value::Type::Vector:
+            enter();
             writeVector(v.toVector());
+            --m_depth;
             return;
         case Value::Type::Dictionary:
+            enter();
             writeDictionary(v.toDictionary());
+            --m_depth;
             return;
         }
         putByte(UndefinedMarker);
     }
 
 private:
+    [[noreturn]] static void fail(const QString &what) { throw CodecFailure{QStringLiteral("AMF 3: ") + what}; }
+
+    // Nesting bounds the encoder's stack as it bounds the decoder's.
+    void enter()
+    {
+        if (++m_depth > m_maxDepth)
+            fail(QStringLiteral("values nested deeper than %1").arg(m_maxDepth));
+    }
+
+    // A length or count with the inline flag. The format keeps 28 bits for
+    // it; a larger one would be written as another number.
+    void writeLength(qsizetype n, const char *what)
+    {
+        checkLength(n, what);
+        writeU29(std::uint32_t(n) << 1 | 1);
+    }
+    static void checkLength(qsizetype n, const char *what)
+    {
+        if (n > qsizetype(U29LengthMax))
+            fail(QStringLiteral("%1 of %2 bytes or items is past the format's limit of %3")
+                     .arg(QLatin1String(what))
+                     .arg(n)
+                     .arg(U29LengthMax));
+    }
+
     void putByte(std::uint8_t b) { m_out.append(char(b)); }
 
     void writeU29(std::uint32_t v)
@@ -167,25 +214,43 @@ private:
             putByte(0x01);
             return;
         }
-        const auto it = m_strings.constFind(s);
-        if (it != m_strings.cend()) {
-            writeU29(std::uint32_t(*it) << 1);
-            return;
+        // Every inline text takes the reader's next index. The table keeps
+        // the first texts seen, which hold the ones that repeat (statuses,
+        // towns, names); past its cap a new text is written inline without
+        // being kept, so that the table stays small enough for the cache and
+        // time per value stays flat however long the answer.
+        if (m_strings.size() < StringTableCap) {
+            // One look-up for both outcomes; the table holds index + 1.
+            int &slot = m_strings[s];
+            if (slot) {
+                writeU29(std::uint32_t(slot - 1) << 1);
+                return;
+            }
+            slot = ++m_stringCount;
+        } else {
+            const auto it = m_strings.constFind(s);
+            if (it != m_strings.cend()) {
+                writeU29(std::uint32_t(*it - 1) << 1);
+                return;
+            }
+            ++m_stringCount;
         }
-        m_strings.insert(s, int(m_strings.size()));
         writeUtf8(s);
     }
 
-    void writeUtf8(const QString &s)
+    void writeUtf8(const QString &s, const char *what = "a text")
     {
-        // Most texts are ASCII: write them straight, without a temporary.
         const auto *u = reinterpret_cast<const char16_t *>(s.constData());
         const qsizetype n = s.size();
+        // Every UTF-16 unit gives at least one UTF-8 byte: a text this long is
+        // refused before it is converted.
+        checkLength(n, what);
+        // Most texts are ASCII: write them straight, without a temporary.
         qsizetype i = 0;
         while (i < n && u[i] < 0x80)
             ++i;
         if (i == n) {
-            writeU29(std::uint32_t(n) << 1 | 1);
+            writeLength(n, what);
             const qsizetype at = m_out.size();
             m_out.resize(at + n);
             char *dst = m_out.data() + at;
@@ -194,7 +259,7 @@ private:
             return;
         }
         const QByteArray utf8 = s.toUtf8();
-        writeU29(std::uint32_t(utf8.size()) << 1 | 1);
+        writeLength(utf8.size(), what);
         m_out.append(utf8);
     }
 
@@ -203,10 +268,10 @@ private:
     // end so that no address is reused by another value meanwhile.
     int objectIndex(const void *identity, const Value &keep)
     {
-        const auto it = m_objects.constFind(identity);
-        if (it != m_objects.cend())
-            return *it;
-        m_objects.insert(identity, m_objectCount++);
+        int &slot = m_objects[identity]; // index + 1; 0 when new
+        if (slot)
+            return slot - 1;
+        slot = ++m_objectCount;
         m_keepAlive.push_back(keep);
         return -1;
     }
@@ -238,34 +303,72 @@ private:
     }
 
     // Traits are shared by class name, sealed member names and the dynamic
-    // flag; `key` encodes all three without ambiguity.
-    static QString traitsKey(const QString &className, const QList<QString> &members, bool dynamic,
-                             bool externalizable)
+    // flag. They are looked up by class name, then compared member by
+    // member; names read from one traits share their text, which compares at
+    // once.
+    struct TraitsEntry
     {
-        QString key;
-        key += QLatin1Char(externalizable ? 'e' : dynamic ? 'd' : 's');
-        key += QString::number(className.size()) + QLatin1Char(':') + className;
-        for (const QString &m : members)
-            key += QString::number(m.size()) + QLatin1Char(':') + m;
-        return key;
+        QList<QString> names;
+        bool dynamic;
+        bool externalizable;
+        int index;
+    };
+
+    static bool sameText(const QString &a, const QString &b)
+    {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
     }
 
-    void writeTraits(const QString &key, const QString &className, const QList<QString> &members, bool dynamic,
+    // The traits' index when they were written already, else -1 after
+    // giving them the next index. `nameAt(i)` gives the i-th sealed name.
+    template<class NameAt>
+    int traitsIndex(const QString &className, qsizetype count, NameAt nameAt, bool dynamic, bool externalizable)
+    {
+        std::vector<TraitsEntry> &entries = m_traits[className];
+        for (const TraitsEntry &e : entries) {
+            if (e.dynamic != dynamic || e.externalizable != externalizable || e.names.size() != count)
+                continue;
+            qsizetype i = 0;
+            while (i < count && sameText(e.names.at(i), nameAt(i)))
+                ++i;
+            if (i == count)
+                return e.index;
+        }
+        TraitsEntry e{{}, dynamic, externalizable, m_traitsCount++};
+        e.names.reserve(count);
+        for (qsizetype i = 0; i < count; ++i)
+            e.names.append(nameAt(i));
+        entries.push_back(std::move(e));
+        return -1;
+    }
+
+    // Writes traits inline, or a reference when `index` is an earlier one.
+    template<class NameAt>
+    void writeTraits(int index, const QString &className, qsizetype count, NameAt nameAt, bool dynamic,
                      bool externalizable)
     {
-        const auto it = m_traits.constFind(key);
-        if (it != m_traits.cend()) {
-            writeU29(std::uint32_t(*it) << 2 | 0x01);
+        if (index >= 0) {
+            writeU29(std::uint32_t(index) << 2 | 0x01);
             return;
         }
-        m_traits.insert(key, int(m_traits.size()));
-        if (externalizable)
+        if (externalizable) {
             writeU29(0x07);
-        else
-            writeU29(std::uint32_t(members.size()) << 4 | (dynamic ? 0x08 : 0) | 0x03);
+        } else {
+            // 25 bits for the count of sealed members.
+            if (count >= (qsizetype(1) << 25))
+                fail(QStringLiteral("%1 sealed members is past the format's limit").arg(count));
+            writeU29(std::uint32_t(count) << 4 | (dynamic ? 0x08 : 0) | 0x03);
+        }
         writeText(className);
-        for (const QString &m : members)
-            writeText(m);
+        for (qsizetype i = 0; i < count; ++i)
+            writeText(nameAt(i));
+    }
+
+    void writeTraits(const QString &className, qsizetype count, const auto &nameAt, bool dynamic,
+                     bool externalizable)
+    {
+        writeTraits(traitsIndex(className, count, nameAt, dynamic, externalizable), className, count, nameAt,
+                    dynamic, externalizable);
     }
 
     void writeArray(const ArrayPtr &a)
@@ -276,8 +379,7 @@ private:
             if (objectReference(a.get(), Value(a)))
                 return;
             static const QString wrapperClass = arrayCollectionClass();
-            static const QString wrapperKey = traitsKey(wrapperClass, {}, false, true);
-            writeTraits(wrapperKey, wrapperClass, {}, false, true);
+            writeTraits(wrapperClass, 0, noName, false, true);
             putByte(ArrayMarker);
             ++m_objectCount;
         } else {
@@ -285,7 +387,7 @@ private:
             if (objectReference(a.get(), Value(a)))
                 return;
         }
-        writeU29(std::uint32_t(a->dense.size()) << 1 | 1);
+        writeLength(a->dense.size(), "an array");
         for (const auto &entry : a->associative) {
             if (entry.first.isEmpty())
                 continue; // the empty key ends the associative part; it can't be a key
@@ -297,11 +399,13 @@ private:
             writeValue(v);
     }
 
+    static QString noName(qsizetype) { return QString(); }
+
     struct RecordClass
     {
         QString alias;
         QList<QString> members;
-        QString key[2]; // sealed only, and with dynamic members
+        int index[2] = {-1, -1}; // traits index: sealed only, and with dynamic members
     };
 
     const RecordClass &recordClass(const Record &record)
@@ -315,8 +419,6 @@ private:
             rc.alias = m_registry->aliasOf(record);
         for (const Field &f : record.fields().fields())
             rc.members.append(f.name);
-        rc.key[0] = traitsKey(rc.alias, rc.members, false, false);
-        rc.key[1] = traitsKey(rc.alias, rc.members, true, false);
         return m_recordClasses.emplace(type, std::move(rc)).first->second;
     }
 
@@ -337,21 +439,50 @@ private:
         if (objectReference(o.get(), Value(o)))
             return;
         if (const auto *record = dynamic_cast<const Record *>(o.get())) {
-            const RecordClass &rc = recordClass(*record);
-            // A member named "" can't be a dynamic member (it ends them); it
-            // is dropped rather than made to look like one.
-            const bool dynamic = std::any_of(record->extraMembers.cbegin(), record->extraMembers.cend(),
-                                             [](const auto &m) { return !m.first.isEmpty(); });
-            writeTraits(rc.key[dynamic], rc.alias, rc.members, dynamic, false);
-            for (const Field &f : record->fields().fields())
-                writeValue(f.get(*record));
-            if (dynamic)
-                writeDynamicMembers(record->extraMembers, 0);
+            RecordClass &rc = const_cast<RecordClass &>(recordClass(*record));
+            const QList<Field> &fields = record->fields().fields();
+            // An extra member named like a field holds a value the field
+            // could not take: it goes in the field's place, so that no name
+            // travels twice. A member named "" can't be a dynamic member (it
+            // ends them); it is dropped rather than made to look like one.
+            const auto &extras = record->extraMembers;
+            std::vector<const Value *> inPlace;
+            bool dynamic = false;
+            for (const auto &m : extras) {
+                if (const Field *f = record->fields().find(m.first)) {
+                    if (inPlace.empty())
+                        inPlace.assign(fields.size(), nullptr);
+                    inPlace[f - fields.constData()] = &m.second;
+                } else if (!m.first.isEmpty()) {
+                    dynamic = true;
+                }
+            }
+            // Keyed once per class: every later record refers to the traits.
+            const auto nameAt = [&rc](qsizetype i) -> const QString & { return rc.members.at(i); };
+            int &index = rc.index[dynamic];
+            const int known = index >= 0 ? index : traitsIndex(rc.alias, rc.members.size(), nameAt, dynamic, false);
+            writeTraits(known, rc.alias, rc.members.size(), nameAt, dynamic, false);
+            index = known >= 0 ? known : m_traitsCount - 1;
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (!inPlace.empty() && inPlace[i])
+                    writeValue(*inPlace[i]);
+                else
+                    writeValue(fields.at(i).get(*record));
+            }
+            if (dynamic) {
+                for (const auto &m : extras) {
+                    if (m.first.isEmpty() || record->fields().find(m.first))
+                        continue;
+                    writeText(m.first);
+                    writeValue(m.second);
+                }
+                putByte(0x01);
+            }
             return;
         }
         const auto *generic = dynamic_cast<const GenericObject *>(o.get());
         if (generic && generic->externalizable) {
-            writeTraits(traitsKey(generic->className, {}, false, true), generic->className, {}, false, true);
+            writeTraits(generic->className, 0, noName, false, true);
             writeValue(generic->body);
             return;
         }
@@ -361,11 +492,8 @@ private:
         const auto &members = o->extraMembers;
         const qsizetype sealed = generic ? std::clamp<qsizetype>(generic->sealedCount, 0, members.size()) : 0;
         const bool dynamic = (generic && generic->dynamic) || sealed < members.size();
-        QList<QString> names;
-        names.reserve(sealed);
-        for (qsizetype i = 0; i < sealed; ++i)
-            names.append(members[i].first);
-        writeTraits(traitsKey(className, names, dynamic, false), className, names, dynamic, false);
+        writeTraits(className, sealed, [&members](qsizetype i) -> const QString & { return members[i].first; },
+                    dynamic, false);
         for (qsizetype i = 0; i < sealed; ++i)
             writeValue(members[i].second);
         if (dynamic)
@@ -379,7 +507,7 @@ private:
         putByte(markers[int(vector->kind) & 3]);
         if (objectReference(vector.get(), Value(vector)))
             return;
-        writeU29(std::uint32_t(vector->items.size()) << 1 | 1);
+        writeLength(vector->items.size(), "a vector");
         putByte(vector->fixed ? 1 : 0);
         switch (vector->kind) {
         case Vector::Kind::Int:
@@ -415,7 +543,7 @@ private:
         putByte(DictionaryMarker);
         if (objectReference(dictionary.get(), Value(dictionary)))
             return;
-        writeU29(std::uint32_t(dictionary->entries.size()) << 1 | 1);
+        writeLength(dictionary->entries.size(), "a dictionary");
         putByte(dictionary->weakKeys ? 1 : 0);
         for (const auto &entry : dictionary->entries) {
             writeValue(entry.first);
@@ -425,26 +553,71 @@ private:
 
     QByteArray &m_out;
     const ClassRegistry *const m_registry;
+    static constexpr qsizetype StringTableCap = 1 << 14;
     QHash<QString, int> m_strings;
+    int m_stringCount = 0; // texts the reader's table holds
     QHash<const void *, int> m_objects;
     QHash<SharedDataKey, int> m_sharedData;
     int m_objectCount = 0;
-    QHash<QString, int> m_traits;
+    QHash<QString, std::vector<TraitsEntry>> m_traits; // by class name
+    int m_traitsCount = 0;
     std::unordered_map<std::type_index, RecordClass> m_recordClasses;
+    const int m_maxDepth;
+    int m_depth = 0;
     std::vector<Value> m_keepAlive;
 };
 
 } // namespace
 
-void appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options)
+namespace detail {
+
+class Amf3Writer::Impl : public Encoder
 {
-    Encoder(out, options).writeValue(value);
+public:
+    using Encoder::Encoder;
+};
+
+Amf3Writer::Amf3Writer(QByteArray &out, const CodecOptions &options)
+    : d(std::make_unique<Impl>(out, options))
+{}
+
+Amf3Writer::~Amf3Writer() = default;
+
+void Amf3Writer::write(const Value &value)
+{
+    d->writeValue(value);
 }
 
-QByteArray encodeAmf3(const Value &value, const CodecOptions &options)
+void Amf3Writer::reset()
+{
+    d->reset();
+}
+
+} // namespace detail
+
+bool appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options, QString *error)
+{
+    const qsizetype start = out.size();
+    QString failure;
+    try {
+        Encoder(out, options).writeValue(value);
+        return true;
+    } catch (const CodecFailure &f) {
+        failure = f.message;
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("AMF 3: not enough memory to encode the value");
+    }
+    out.truncate(start);
+    if (error)
+        *error = failure;
+    return false;
+}
+
+QByteArray encodeAmf3(const Value &value, const CodecOptions &options, QString *error)
 {
     QByteArray out;
-    appendAmf3(out, value, options);
+    if (!appendAmf3(out, value, options, error))
+        return QByteArray();
     return out;
 }
 

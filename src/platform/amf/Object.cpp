@@ -1,8 +1,18 @@
 #include "Object.h"
 
+#include "Release.h"
+
 namespace amf {
 
-Object::~Object() = default;
+Object::~Object()
+{
+    detail::releaseMembers(extraMembers);
+}
+
+GenericObject::~GenericObject()
+{
+    detail::releaseValue(body);
+}
 
 Value Object::extraMember(const QString &name) const
 {
@@ -26,7 +36,7 @@ void Object::setExtraMember(const QString &name, const Value &value)
 
 void Object::clearReferences()
 {
-    extraMembers.clear();
+    QList<QPair<QString, Value>>().swap(extraMembers); // allocates nothing
 }
 
 void GenericObject::clearReferences()

@@ -42,6 +42,7 @@ public:
     explicit GenericObject(QString className)
         : className(std::move(className))
     {}
+    ~GenericObject() override;
 
     QString className; // empty for an anonymous object
     int sealedCount = 0; // how many leading extraMembers were sealed members

@@ -10,129 +10,111 @@ namespace amf {
 Value Value::null()
 {
     Value v;
-    v.m_type = Type::Null;
+    v.m_data = NullTag{};
     return v;
 }
 
 Value::Value(bool b)
-    : m_type(Type::Bool)
-    , m_data(b)
+    : m_data(b)
 {}
 
 Value::Value(int i)
-    : m_type(Type::Integer)
-    , m_data(std::int32_t(i))
+    : m_data(std::int32_t(i))
 {}
 
 Value::Value(std::int64_t i)
 {
-    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
-        m_type = Type::Integer;
+    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max())
         m_data = std::int32_t(i);
-    } else {
-        m_type = Type::Double;
+    else
         m_data = double(i);
-    }
 }
 
 Value::Value(double d)
-    : m_type(Type::Double)
-    , m_data(d)
+    : m_data(d)
 {}
 
 Value::Value(const QString &s)
-    : m_type(Type::String)
-    , m_data(s)
+    : m_data(s)
 {}
 
 Value::Value(QString &&s)
-    : m_type(Type::String)
-    , m_data(std::move(s))
+    : m_data(std::move(s))
 {}
 
 Value::Value(const char *utf8)
-    : m_type(Type::String)
-    , m_data(QString::fromUtf8(utf8))
+    : m_data(QString::fromUtf8(utf8))
 {}
 
 Value::Value(const QByteArray &bytes)
-    : m_type(Type::ByteArray)
-    , m_data(bytes)
+    : m_data(bytes)
 {}
 
 Value::Value(ArrayPtr a)
 {
-    if (a) {
-        m_type = Type::Array;
+    if (a)
         m_data = std::move(a);
-    } else {
-        m_type = Type::Null;
-    }
+    else
+        m_data = NullTag{};
 }
 
 Value::Value(ObjectPtr o)
 {
-    if (o) {
-        m_type = Type::Object;
+    if (o)
         m_data = std::move(o);
-    } else {
-        m_type = Type::Null;
-    }
+    else
+        m_data = NullTag{};
 }
 
 Value::Value(VectorPtr v)
 {
-    if (v) {
-        m_type = Type::Vector;
+    if (v)
         m_data = std::move(v);
-    } else {
-        m_type = Type::Null;
-    }
+    else
+        m_data = NullTag{};
 }
 
 Value::Value(DictionaryPtr d)
 {
-    if (d) {
-        m_type = Type::Dictionary;
+    if (d)
         m_data = std::move(d);
-    } else {
-        m_type = Type::Null;
-    }
+    else
+        m_data = NullTag{};
 }
 
 Value Value::date(double msSinceEpoch)
 {
     Value v;
-    v.m_type = Type::Date;
-    v.m_data = msSinceEpoch;
+    v.m_data = DateMs{msSinceEpoch};
     return v;
 }
 
 Value Value::xmlDocument(const QString &xml)
 {
-    Value v(xml);
-    v.m_type = Type::XmlDocument;
+    Value v;
+    v.m_data = XmlDocumentText{xml};
     return v;
 }
 
 Value Value::xml(const QString &xml)
 {
-    Value v(xml);
-    v.m_type = Type::Xml;
+    Value v;
+    v.m_data = XmlText{xml};
     return v;
 }
 
 bool Value::toBool() const
 {
-    return m_type == Type::Bool && std::get<bool>(m_data);
+    const bool *b = std::get_if<bool>(&m_data);
+    return b && *b;
 }
 
 std::int32_t Value::toInt() const
 {
-    if (m_type == Type::Integer)
-        return std::get<std::int32_t>(m_data);
-    if (m_type == Type::Double) {
-        const double d = std::get<double>(m_data);
+    if (const auto *i = std::get_if<std::int32_t>(&m_data))
+        return *i;
+    if (const auto *p = std::get_if<double>(&m_data)) {
+        const double d = *p;
         if (std::isfinite(d) && d >= double(std::numeric_limits<std::int32_t>::min())
             && d <= double(std::numeric_limits<std::int32_t>::max()))
             return std::int32_t(d);
@@ -142,17 +124,23 @@ std::int32_t Value::toInt() const
 
 double Value::toDouble() const
 {
-    if (m_type == Type::Integer)
-        return std::get<std::int32_t>(m_data);
-    if (m_type == Type::Double || m_type == Type::Date)
-        return std::get<double>(m_data);
+    if (const auto *i = std::get_if<std::int32_t>(&m_data))
+        return *i;
+    if (const auto *d = std::get_if<double>(&m_data))
+        return *d;
+    if (const auto *date = std::get_if<DateMs>(&m_data))
+        return date->ms;
     return std::numeric_limits<double>::quiet_NaN();
 }
 
 QString Value::toString() const
 {
-    if (m_type == Type::String || m_type == Type::Xml || m_type == Type::XmlDocument)
-        return std::get<QString>(m_data);
+    if (const auto *s = std::get_if<QString>(&m_data))
+        return *s;
+    if (const auto *x = std::get_if<XmlText>(&m_data))
+        return x->text;
+    if (const auto *x = std::get_if<XmlDocumentText>(&m_data))
+        return x->text;
     return QString();
 }
 
@@ -165,45 +153,43 @@ const QString *Value::stringData() const
 
 QByteArray Value::toByteArray() const
 {
-    return m_type == Type::ByteArray ? std::get<QByteArray>(m_data) : QByteArray();
+    const auto *b = std::get_if<QByteArray>(&m_data);
+    return b ? *b : QByteArray();
 }
 
 ArrayPtr Value::toArray() const
 {
-    return m_type == Type::Array ? std::get<ArrayPtr>(m_data) : ArrayPtr();
+    const auto *p = std::get_if<ArrayPtr>(&m_data);
+    return p ? *p : ArrayPtr();
 }
 
 ObjectPtr Value::toObject() const
 {
-    return m_type == Type::Object ? std::get<ObjectPtr>(m_data) : ObjectPtr();
+    const auto *p = std::get_if<ObjectPtr>(&m_data);
+    return p ? *p : ObjectPtr();
 }
 
 VectorPtr Value::toVector() const
 {
-    return m_type == Type::Vector ? std::get<VectorPtr>(m_data) : VectorPtr();
+    const auto *p = std::get_if<VectorPtr>(&m_data);
+    return p ? *p : VectorPtr();
 }
 
 DictionaryPtr Value::toDictionary() const
 {
-    return m_type == Type::Dictionary ? std::get<DictionaryPtr>(m_data) : DictionaryPtr();
+    const auto *p = std::get_if<DictionaryPtr>(&m_data);
+    return p ? *p : DictionaryPtr();
 }
 
 bool Value::operator==(const Value &other) const
 {
-    if (m_type != other.m_type)
+    if (m_data.index() != other.m_data.index())
         return false;
-    switch (m_type) {
-    case Type::Undefined:
-    case Type::Null:
-        return true;
-    case Type::Double:
-    case Type::Date: {
-        const double a = std::get<double>(m_data), b = std::get<double>(other.m_data);
+    if (type() == Type::Double || type() == Type::Date) {
+        const double a = toDouble(), b = other.toDouble();
         return a == b || (std::isnan(a) && std::isnan(b));
     }
-    default:
-        return m_data == other.m_data;
-    }
+    return m_data == other.m_data;
 }
 
 Value Array::value(const QString &key) const
@@ -230,3 +216,4 @@ ArrayPtr makeList(QList<Value> items)
 }
 
 } // namespace amf
+static_assert(sizeof(amf::Value) <= 32, "a value must stay small: answers hold many");

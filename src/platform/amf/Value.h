@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <variant>
 
@@ -69,20 +70,20 @@ public:
     static Value xmlDocument(const QString &xml);
     static Value xml(const QString &xml);
 
-    Type type() const { return m_type; }
-    bool isUndefined() const { return m_type == Type::Undefined; }
-    bool isNull() const { return m_type == Type::Null; }
+    Type type() const { return typeOf(m_data.index()); }
+    bool isUndefined() const { return type() == Type::Undefined; }
+    bool isNull() const { return type() == Type::Null; }
     // Null or undefined: "absent" for every reader of records.
-    bool isNullish() const { return m_type == Type::Null || m_type == Type::Undefined; }
-    bool isBool() const { return m_type == Type::Bool; }
-    bool isInteger() const { return m_type == Type::Integer; }
-    bool isDouble() const { return m_type == Type::Double; }
-    bool isNumber() const { return m_type == Type::Integer || m_type == Type::Double; }
-    bool isString() const { return m_type == Type::String; }
-    bool isArray() const { return m_type == Type::Array; }
-    bool isObject() const { return m_type == Type::Object; }
-    bool isByteArray() const { return m_type == Type::ByteArray; }
-    bool isDate() const { return m_type == Type::Date; }
+    bool isNullish() const { return m_data.index() <= 1; }
+    bool isBool() const { return type() == Type::Bool; }
+    bool isInteger() const { return type() == Type::Integer; }
+    bool isDouble() const { return type() == Type::Double; }
+    bool isNumber() const { return isInteger() || isDouble(); }
+    bool isString() const { return type() == Type::String; }
+    bool isArray() const { return type() == Type::Array; }
+    bool isObject() const { return type() == Type::Object; }
+    bool isByteArray() const { return type() == Type::ByteArray; }
+    bool isDate() const { return type() == Type::Date; }
 
     bool toBool() const; // false unless Bool true
     std::int32_t toInt() const; // Integer, or a finite Double truncated; else 0
@@ -106,17 +107,52 @@ public:
     bool operator!=(const Value &other) const { return !(*this == other); }
 
 private:
-    using Storage = std::variant<std::monostate, bool, std::int32_t, double, QString, QByteArray,
-                                 ArrayPtr, ObjectPtr, VectorPtr, DictionaryPtr>;
-    Type m_type = Type::Undefined;
+    // The alternative held gives the type: no separate tag, so that a value
+    // takes 32 bytes (a text's size plus the index).
+    struct NullTag
+    {
+        bool operator==(const NullTag &) const { return true; }
+    };
+    struct DateMs
+    {
+        double ms;
+        bool operator==(const DateMs &o) const { return ms == o.ms; }
+    };
+    struct XmlDocumentText
+    {
+        QString text;
+        bool operator==(const XmlDocumentText &o) const { return text == o.text; }
+    };
+    struct XmlText
+    {
+        QString text;
+        bool operator==(const XmlText &o) const { return text == o.text; }
+    };
+    using Storage = std::variant<std::monostate, NullTag, bool, std::int32_t, double, DateMs, QString, XmlDocumentText,
+                                 XmlText, QByteArray, ArrayPtr, ObjectPtr, VectorPtr, DictionaryPtr>;
+    static constexpr Type typeOf(std::size_t index)
+    {
+        constexpr Type types[] = {Type::Undefined, Type::Null,   Type::Bool,  Type::Integer,   Type::Double,
+                                  Type::Date,      Type::String, Type::XmlDocument, Type::Xml, Type::ByteArray,
+                                  Type::Array,     Type::Object, Type::Vector, Type::Dictionary};
+        return index < std::size(types) ? types[index] : Type::Undefined;
+    }
     Storage m_data;
 };
+
+// Containers release what they hold without recursing: a long chain of
+// objects that each hold the next one is freed in a loop, not on the stack.
 
 // An AMF 3 array: a dense part and an ordered associative part. `wrapped`
 // marks a collection that travels inside the remoting runtime's list wrapper
 // (an externalizable object whose body is this array).
 struct Array
 {
+    Array() = default;
+    Array(const Array &) = default;
+    Array &operator=(const Array &) = default;
+    ~Array();
+
     QList<Value> dense;
     QList<QPair<QString, Value>> associative;
     bool wrapped = false;
@@ -130,6 +166,11 @@ ArrayPtr makeList(QList<Value> items = {});
 
 struct Vector
 {
+    Vector() = default;
+    Vector(const Vector &) = default;
+    Vector &operator=(const Vector &) = default;
+    ~Vector();
+
     enum class Kind : std::uint8_t { Int, UInt, Double, Object };
     Kind kind = Kind::Object;
     bool fixed = false;
@@ -139,6 +180,11 @@ struct Vector
 
 struct Dictionary
 {
+    Dictionary() = default;
+    Dictionary(const Dictionary &) = default;
+    Dictionary &operator=(const Dictionary &) = default;
+    ~Dictionary();
+
     bool weakKeys = false;
     QList<QPair<Value, Value>> entries;
 };

@@ -1,8 +1,11 @@
 #include "AmfPacket.h"
 
+#include "../amf/Amf3Format.h"
+#include "../amf/Amf3Stream.h"
 #include "../amf/Object.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +38,9 @@ enum Amf0Marker : std::uint8_t {
 // Packet versions that gateways write; anything else (the first bytes of an
 // HTML page, say) is not an AMF packet.
 constexpr int MaxVersion = 3;
+constexpr std::int32_t UnknownLength = -1;
 
-struct DecodeFailure
-{
-    QString message;
-};
+using amf::detail::CodecFailure;
 
 class Reader
 {
@@ -49,10 +50,12 @@ public:
         , m_p(bytes.constData())
         , m_end(bytes.constData() + bytes.size())
         , m_options(options)
+        , m_amf3(options)
     {}
 
     std::optional<AmfPacket> read(QString *error)
     {
+        QString failure;
         try {
             AmfPacket packet;
             packet.version = readU16();
@@ -63,34 +66,49 @@ public:
                 AmfPacket::Header header;
                 header.name = readUtf8(readU16());
                 header.mustUnderstand = readByte() != 0;
-                header.value = readFramed();
-                packet.headers.append(std::move(header));
+                if (readHeaderValue(header))
+                    packet.headers.append(std::move(header));
             }
             const int bodyCount = readU16();
             for (int i = 0; i < bodyCount; ++i) {
                 AmfPacket::Body body;
                 body.target = readUtf8(readU16());
                 body.response = readUtf8(readU16());
-                body.value = readFramed();
+                readU32(); // the length: a hint that gateways often leave at 0 or -1
+                startValue();
+                body.value = readValue();
                 packet.bodies.append(std::move(body));
             }
             if (m_p != m_end)
                 fail(QStringLiteral("%1 bytes after the last body").arg(m_end - m_p));
+            if (m_dropped || m_amf3.dropped()) {
+                std::vector<amf::Value> roots;
+                for (const AmfPacket::Header &h : std::as_const(packet.headers))
+                    roots.push_back(h.value);
+                for (const AmfPacket::Body &b : std::as_const(packet.bodies))
+                    roots.push_back(b.value);
+                amf::detail::clearUnreachable(roots, m_made);
+                amf::detail::clearUnreachable(roots, m_amf3.made());
+            }
             return packet;
-        } catch (const DecodeFailure &failure) {
-            // Whatever was built may hold cycles; nothing of it survives.
-            for (const amf::Value &made : m_made)
-                amf::breakCycles(made);
-            if (error)
-                *error = failure.message;
-            return std::nullopt;
+        } catch (const CodecFailure &f) {
+            failure = f.message;
+        } catch (const std::bad_alloc &) {
+            failure = QStringLiteral("AMF 0: not enough memory for the packet");
         }
+        // Whatever was built may hold cycles; nothing of it survives.
+        for (const amf::Value &made : std::as_const(m_made))
+            amf::detail::clearContainer(made);
+        m_amf3.clearAll();
+        if (error)
+            *error = failure;
+        return std::nullopt;
     }
 
 private:
     [[noreturn]] void fail(const QString &what) const
     {
-        throw DecodeFailure{QStringLiteral("AMF 0: %1 at byte %2").arg(what).arg(m_p - m_begin)};
+        throw CodecFailure{QStringLiteral("AMF 0: %1 at byte %2").arg(what).arg(m_p - m_begin)};
     }
 
     qsizetype left() const { return m_end - m_p; }
@@ -143,26 +161,37 @@ private:
         return s;
     }
 
-    // A header's or body's value behind its length. -1 says the length is
-    // unknown: the value then runs as far as it runs.
-    amf::Value readFramed()
+    // Every header and body starts with empty reference tables, AMF 0 and
+    // AMF 3 alike; within one, every value behind the switch shares them.
+    void startValue()
+    {
+        m_references.clear();
+        m_amf3.reset();
+        m_depth = 0;
+        m_claimed = 0;
+    }
+
+    // Header and body lengths are hints: many gateways write 0 or -1, some a
+    // wrong one. A value is read by its own encoding; the length serves only
+    // to skip a header whose value can't be read, when the header doesn't
+    // insist on being understood and the length is plausible. Returns false
+    // for a skipped header.
+    bool readHeaderValue(AmfPacket::Header &header)
     {
         const auto length = std::int32_t(readU32());
-        // Every header and body starts with empty reference tables.
-        m_references.clear();
-        if (length == -1)
-            return readValue();
-        if (length < 0)
-            fail(QStringLiteral("negative length %1").arg(length));
-        need(length);
-        const char *const limit = m_p + length;
-        const char *const end = m_end;
-        m_end = limit;
-        amf::Value v = readValue();
-        if (m_p != limit)
-            fail(QStringLiteral("value ends %1 bytes before its length").arg(limit - m_p));
-        m_end = end;
-        return v;
+        const char *const start = m_p;
+        startValue();
+        try {
+            header.value = readValue();
+            return true;
+        } catch (const CodecFailure &) {
+            const bool plausible = length > 0 && length != UnknownLength && length <= m_end - start;
+            if (header.mustUnderstand || !plausible)
+                throw;
+        }
+        m_p = start + length;
+        m_dropped = true; // what was read of it is garbage
+        return false;
     }
 
     void enter()
@@ -175,7 +204,7 @@ private:
     amf::Value keep(amf::Value v)
     {
         m_references.append(v);
-        m_made.push_back(v);
+        m_made.append(v);
         return v;
     }
 
@@ -217,7 +246,7 @@ private:
         case StrictArrayMarker:
             return readStrictArray();
         case Amf3Marker:
-            return readAmf3();
+            return m_amf3.read(m_begin, m_p, m_end, m_depth);
         default:
             --m_p;
             fail(QStringLiteral("unknown marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
@@ -229,17 +258,21 @@ private:
     void readMembers(Member &&member)
     {
         for (;;) {
-            const QString name = readUtf8(readU16());
+            QString name = readUtf8(readU16());
             if (name.isEmpty()) {
                 const std::uint8_t end = readByte();
                 if (end != ObjectEndMarker)
                     fail(QStringLiteral("empty member name without the object end"));
                 return;
             }
-            member(name, readValue());
+            member(std::move(name), readValue());
         }
     }
 
+    // An anonymous object is dynamic; a typed one keeps its class and its
+    // members as sealed ones, as the AMF 3 side does. A record holds one
+    // value per member: a member named twice is refused there, kept twice in
+    // a generic object.
     amf::Value readObject(const QString &className)
     {
         enter();
@@ -249,12 +282,22 @@ private:
         amf::Value result;
         if (record) {
             result = keep(amf::Value(record));
-            readMembers([&](const QString &name, amf::Value v) { record->setMember(name, v); });
+            QSet<QString> seen;
+            readMembers([&](QString name, amf::Value v) {
+                if (seen.contains(name))
+                    fail(QStringLiteral("member \"%1\" of \"%2\" is named twice").arg(name, className));
+                seen.insert(name);
+                // A new name: a value its field can't take is kept as an extra
+                // member, without scanning the extras.
+                const amf::Field *field = record->fields().find(name);
+                if (!field || !field->set(*record, v))
+                    record->extraMembers.emplaceBack(std::move(name), std::move(v));
+            });
         } else {
             auto object = std::make_shared<amf::GenericObject>(className);
             object->dynamic = className.isEmpty();
             result = keep(amf::Value(object));
-            readMembers([&](const QString &name, amf::Value v) { object->setExtraMember(name, v); });
+            readMembers([&](QString name, amf::Value v) { object->extraMembers.emplaceBack(std::move(name), std::move(v)); });
             if (!object->dynamic)
                 object->sealedCount = int(object->extraMembers.size());
         }
@@ -262,18 +305,15 @@ private:
         return result;
     }
 
+    // Every key stays a key, "0" included, so that the array goes back as it
+    // came.
     amf::Value readEcmaArray()
     {
         enter();
         readU32(); // a count hint that writers do not keep to; the end marker counts
         auto array = std::make_shared<amf::Array>();
         amf::Value result = keep(amf::Value(array));
-        readMembers([&](const QString &key, amf::Value v) {
-            if (key == QString::number(array->dense.size()))
-                array->dense.append(std::move(v));
-            else
-                array->associative.append({key, std::move(v)});
-        });
+        readMembers([&](QString key, amf::Value v) { array->associative.emplaceBack(std::move(key), std::move(v)); });
         leave();
         return result;
     }
@@ -286,34 +326,28 @@ private:
             fail(QStringLiteral("%1 items cannot fit in the %2 bytes left").arg(count).arg(left()));
         auto array = std::make_shared<amf::Array>();
         amf::Value result = keep(amf::Value(array));
-        array->dense.reserve(qsizetype(count));
+        // The arrays being read together never reserve more items than the
+        // bytes left could hold.
+        const qsizetype reserved = std::min<qsizetype>(count, std::max<qsizetype>(0, left() - m_claimed));
+        m_claimed += reserved;
+        array->dense.reserve(reserved);
         for (std::uint32_t i = 0; i < count; ++i)
             array->dense.append(readValue());
+        m_claimed -= reserved;
         leave();
         return result;
-    }
-
-    amf::Value readAmf3()
-    {
-        amf::CodecOptions options = m_options;
-        options.maxDepth = std::max(0, m_options.maxDepth - m_depth);
-        qsizetype consumed = 0;
-        QString error;
-        std::optional<amf::Value> v = amf::decodeAmf3Prefix(m_p, left(), &consumed, options, &error);
-        if (!v)
-            fail(error);
-        m_p += consumed;
-        m_made.push_back(*v);
-        return *v;
     }
 
     const char *const m_begin;
     const char *m_p;
     const char *m_end;
     const amf::CodecOptions m_options;
+    amf::detail::Amf3Reader m_amf3;
     int m_depth = 0;
+    qsizetype m_claimed = 0;
+    bool m_dropped = false;
     QList<amf::Value> m_references;
-    std::vector<amf::Value> m_made;
+    QList<amf::Value> m_made;
 };
 
 class Writer
@@ -322,19 +356,27 @@ public:
     Writer(QByteArray &out, const amf::CodecOptions &options)
         : m_out(out)
         , m_options(options)
+        , m_amf3(out, options)
     {}
 
     void writeFramed(const amf::Value &v)
     {
         m_references.clear();
+        m_amf3.reset();
+        m_depth = 0;
         const qsizetype lengthAt = m_out.size();
         putU32(0);
         const qsizetype start = m_out.size();
         writeValue(v);
-        const auto length = std::uint32_t(m_out.size() - start);
+        const qsizetype written = m_out.size() - start;
+        if (written > qsizetype(0x7FFFFFFF))
+            fail(QStringLiteral("a value of %1 bytes is past the envelope's limit").arg(written));
+        const auto length = std::uint32_t(written);
         for (int i = 0; i < 4; ++i)
             m_out[lengthAt + i] = char(length >> (24 - 8 * i));
     }
+
+    [[noreturn]] static void fail(const QString &what) { throw CodecFailure{QStringLiteral("AMF 0: ") + what}; }
 
     void putByte(std::uint8_t b) { m_out.append(char(b)); }
     void putU16(std::uint16_t u)
@@ -354,14 +396,18 @@ public:
         for (int shift = 56; shift >= 0; shift -= 8)
             putByte(std::uint8_t(bits >> shift));
     }
-    // A short text: names, targets, strings up to 65535 bytes.
-    void putShortUtf8(const QByteArray &utf8)
+    // A short text (names, targets, keys): 16 bits of length, no more.
+    void putShortUtf8(const QByteArray &utf8, const char *what)
     {
-        putU16(std::uint16_t(std::min<qsizetype>(utf8.size(), 0xFFFF)));
-        m_out.append(utf8.constData(), std::min<qsizetype>(utf8.size(), 0xFFFF));
+        if (utf8.size() > 0xFFFF)
+            fail(QStringLiteral("%1 of %2 bytes is past the limit of 65535").arg(QLatin1String(what)).arg(utf8.size()));
+        putU16(std::uint16_t(utf8.size()));
+        m_out.append(utf8);
     }
-    void putLongUtf8(const QByteArray &utf8)
+    void putLongUtf8(const QByteArray &utf8, const char *what)
     {
+        if (utf8.size() > qsizetype(0xFFFFFFFFu))
+            fail(QStringLiteral("%1 of %2 bytes is past the limit of 2^32").arg(QLatin1String(what)).arg(utf8.size()));
         putU32(std::uint32_t(utf8.size()));
         m_out.append(utf8);
     }
@@ -389,16 +435,16 @@ private:
             const QByteArray utf8 = v.toString().toUtf8();
             if (utf8.size() > 0xFFFF) {
                 putByte(LongStringMarker);
-                putLongUtf8(utf8);
+                putLongUtf8(utf8, "a text");
             } else {
                 putByte(StringMarker);
-                putShortUtf8(utf8);
+                putShortUtf8(utf8, "a text");
             }
             return;
         }
         case amf::Value::Type::XmlDocument:
             putByte(XmlDocumentMarker);
-            putLongUtf8(v.toString().toUtf8());
+            putLongUtf8(v.toString().toUtf8(), "an XML document");
             return;
         case amf::Value::Type::Date:
             putByte(DateMarker);
@@ -407,15 +453,19 @@ private:
             return;
         case amf::Value::Type::Array:
             if (!v.toArray()->wrapped) {
+                if (++m_depth > m_options.maxDepth)
+                    fail(QStringLiteral("values nested deeper than %1").arg(m_options.maxDepth));
                 writeArray(v.toArray());
+                --m_depth;
                 return;
             }
             break;
         default:
             break;
         }
+        // Behind the switch, with the tables of this header or body.
         putByte(Amf3Marker);
-        amf::appendAmf3(m_out, v, m_options);
+        m_amf3.write(v);
     }
 
     void writeArray(const amf::ArrayPtr &array)
@@ -438,13 +488,13 @@ private:
         putByte(EcmaArrayMarker);
         putU32(std::uint32_t(array->dense.size() + array->associative.size()));
         for (qsizetype i = 0; i < array->dense.size(); ++i) {
-            putShortUtf8(QByteArray::number(i));
+            putShortUtf8(QByteArray::number(i), "a key");
             writeValue(array->dense.at(i));
         }
         for (const auto &[key, item] : array->associative) {
             if (key.isEmpty())
                 continue; // the empty name would end the array
-            putShortUtf8(key.toUtf8());
+            putShortUtf8(key.toUtf8(), "a key");
             writeValue(item);
         }
         putU16(0);
@@ -453,6 +503,8 @@ private:
 
     QByteArray &m_out;
     const amf::CodecOptions m_options;
+    amf::detail::Amf3Writer m_amf3;
+    int m_depth = 0;
     QHash<const amf::Array *, int> m_references;
 };
 
@@ -467,24 +519,35 @@ const AmfPacket::Header *AmfPacket::header(const QString &name) const
     return nullptr;
 }
 
-QByteArray AmfPacket::encode(const amf::CodecOptions &options) const
+QByteArray AmfPacket::encode(const amf::CodecOptions &options, QString *error) const
 {
     QByteArray out;
-    Writer w(out, options);
-    w.putU16(std::uint16_t(version));
-    w.putU16(std::uint16_t(headers.size()));
-    for (const Header &h : headers) {
-        w.putShortUtf8(h.name.toUtf8());
-        w.putByte(h.mustUnderstand ? 1 : 0);
-        w.writeFramed(h.value);
+    try {
+        Writer w(out, options);
+        if (headers.size() > 0xFFFF || bodies.size() > 0xFFFF)
+            Writer::fail(QStringLiteral("more than 65535 headers or bodies"));
+        w.putU16(std::uint16_t(version));
+        w.putU16(std::uint16_t(headers.size()));
+        for (const Header &h : headers) {
+            w.putShortUtf8(h.name.toUtf8(), "a header name");
+            w.putByte(h.mustUnderstand ? 1 : 0);
+            w.writeFramed(h.value);
+        }
+        w.putU16(std::uint16_t(bodies.size()));
+        for (const Body &b : bodies) {
+            w.putShortUtf8(b.target.toUtf8(), "a body target");
+            w.putShortUtf8(b.response.toUtf8(), "a body response");
+            w.writeFramed(b.value);
+        }
+        return out;
+    } catch (const amf::detail::CodecFailure &f) {
+        if (error)
+            *error = f.message;
+    } catch (const std::bad_alloc &) {
+        if (error)
+            *error = QStringLiteral("AMF 0: not enough memory to encode the packet");
     }
-    w.putU16(std::uint16_t(bodies.size()));
-    for (const Body &b : bodies) {
-        w.putShortUtf8(b.target.toUtf8());
-        w.putShortUtf8(b.response.toUtf8());
-        w.writeFramed(b.value);
-    }
-    return out;
+    return QByteArray();
 }
 
 std::optional<AmfPacket> AmfPacket::decode(const QByteArray &bytes, const amf::CodecOptions &options,

@@ -243,9 +243,20 @@ private:
             m_network = new QNetworkAccessManager;
             useCookieStore();
         }
+        QString encodeError;
+        const QByteArray bytes = packet.encode(m_options, &encodeError);
+        if (bytes.isEmpty()) {
+            // Nothing is sent; the fault comes from the event loop, as any other.
+            Fault fault = messages::transportFault(messages::sendFailedCode(),
+                                                   QStringLiteral("Requête impossible à encoder"), encodeError);
+            QTimer::singleShot(0, m_network, [self = shared_from_this(), fault, done = std::move(done)] {
+                done(fault);
+            });
+            return;
+        }
         QNetworkRequest request(m_url);
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-amf"));
-        QNetworkReply *reply = m_network->post(request, packet.encode(m_options));
+        QNetworkReply *reply = m_network->post(request, bytes);
         // The reply lives by the session, not by the manager, so that deleting
         // the manager never takes a reply whose handler is still running.
         reply->setParent(nullptr);

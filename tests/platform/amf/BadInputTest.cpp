@@ -136,7 +136,7 @@ TEST(BadInput, DeepNestingIsRefused)
     for (const Level &level : levels) {
         SCOPED_TRACE(level.name);
         const QByteArray deep = level.open.repeated(10000) + hex("01");
-        EXPECT_TRUE(decodeError(deep).contains(QLatin1String("nested deeper than 128")));
+        EXPECT_TRUE(decodeError(deep).contains(QLatin1String("nested deeper than 1024")));
 
         // The limit is the option's.
         const QByteArray twenty = level.open.repeated(20) + hex("01") + level.close.repeated(20);
@@ -149,9 +149,10 @@ TEST(BadInput, DeepNestingIsRefused)
     }
 }
 
-// Objects that each refer to the one before: flat on the wire, but a chain
-// whose release would recurse once per link.
-TEST(BadInput, GraphDeepThroughReferencesIsRefused)
+// Objects that each refer to the one before: flat on the wire, a chain in
+// memory. A reference adds no nesting, so any length reads, and the chain is
+// released without recursing once per link.
+TEST(BadInput, ChainThroughReferencesReadsAndIsReleased)
 {
     const auto chain = [](int n) {
         QByteArray bytes = hex("09") + u29(std::uint32_t(n) << 1 | 1) + hex("01");
@@ -160,8 +161,21 @@ TEST(BadInput, GraphDeepThroughReferencesIsRefused)
             bytes += hex("0a01" "0a") + u29(std::uint32_t(slot - 1) << 1);
         return bytes;
     };
-    EXPECT_TRUE(decodeError(chain(100)).isEmpty());
-    EXPECT_TRUE(decodeError(chain(5000)).contains(QLatin1String("object graph deeper than 128")));
+    for (const int n : {200, 300000}) {
+        SCOPED_TRACE(n);
+        CodecOptions tight;
+        tight.maxDepth = 8;
+        QString error;
+        std::optional<Value> v = decodeAmf3(chain(n), tight, &error);
+        ASSERT_TRUE(v) << error.toStdString();
+        const ArrayPtr items = v->toArray();
+        ASSERT_EQ(items->dense.size(), n);
+        const auto last = items->dense.last().as<GenericObject>();
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->extraMember(QStringLiteral("p")).toObject(), items->dense[n - 2].toObject());
+        // Dropping the array alone must not hold the chain up by one link.
+        items->dense.clear();
+    }
 }
 
 TEST(BadInput, RandomBytesNeverBreakTheCodec)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 using namespace amf;
@@ -191,13 +193,18 @@ TEST_F(TypedObjects, UnknownAndMistypedMembersAreKept)
         {QStringLiteral("zone"), Value("B")}, {QStringLiteral("rank"), Value("abc")}, {QStringLiteral("note"), Value(1)}};
     EXPECT_EQ(stop->extraMembers, extras);
 
-    // Written back: the declared fields as sealed members, the rest dynamic.
+    // Written back: the declared fields as sealed members (a mistyped value
+    // in its field's place, so that no name goes twice), the rest dynamic.
     const std::optional<Value> again = decodeAmf3(encodeAmf3(*v, options), options, &error);
     ASSERT_TRUE(again) << error.toStdString();
     const auto stop2 = again->as<Stop>();
     ASSERT_TRUE(stop2);
     EXPECT_EQ(stop2->name, QStringLiteral("Nid"));
-    EXPECT_EQ(stop2->extraMembers, extras);
+    auto sorted = [](QList<QPair<QString, Value>> members) {
+        std::sort(members.begin(), members.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        return members;
+    };
+    EXPECT_EQ(sorted(stop2->extraMembers), sorted(extras));
 
     // Without the registry the same bytes keep their layout.
     const std::optional<Value> generic = decodeAmf3(bytes);

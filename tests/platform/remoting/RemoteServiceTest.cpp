@@ -367,3 +367,30 @@ TEST_F(RemoteServiceTest, CallbackMayCallAgainAndDropTheService)
 }
 
 } // namespace
+
+namespace {
+
+// A call whose arguments AMF can't carry is not sent: its fault callback
+// gets the reason, later, as for any other fault.
+TEST_F(RemoteServiceTest, CallThatCannotBeEncodedFailsWithoutSending)
+{
+    gateway.answer("ok", amf::Value(1));
+    ASSERT_TRUE(waitDone({call("ok")}));
+    const qsizetype sent = gateway.requests().size();
+
+    amf::Value deep = amf::Value::null();
+    for (int i = 0; i < 1100; ++i)
+        deep = amf::Value(amf::makeArray({deep}));
+    const auto refused = call("ok", {deep});
+    EXPECT_FALSE(refused->done());
+    ASSERT_TRUE(waitDone({refused}));
+    EXPECT_EQ(refused->results, 0);
+    EXPECT_EQ(refused->faults, 1);
+    EXPECT_FALSE(refused->fault.faultString.isEmpty());
+    EXPECT_TRUE(refused->fault.faultDetail.contains(QLatin1String("deeper than"))) << refused->fault.faultDetail.toStdString();
+    QTest::qWait(50);
+    EXPECT_EQ(gateway.requests().size(), sent);
+    EXPECT_EQ(service->pendingCalls(), 0);
+}
+
+} // namespace
