@@ -99,6 +99,15 @@ private:
                || v.type() == Value::Type::Dictionary;
     }
 
+    [[gnu::noinline, gnu::cold, noreturn]] void failReference(const char *kind, std::uint32_t index,
+                                                              qsizetype size) const
+    {
+        fail(QStringLiteral("%1 reference %2 past a table of %3").arg(QLatin1String(kind)).arg(index).arg(size));
+    }
+    [[gnu::noinline, gnu::cold, noreturn]] void failMarker(std::uint8_t marker) const
+    {
+        fail(QStringLiteral("unknown marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+    }
     [[noreturn]] void fail(const QString &what) const
     {
         throw CodecFailure{QStringLiteral("AMF 3: %1 at byte %2").arg(what).arg(m_p - m_begin)};
@@ -200,7 +209,7 @@ private:
     {
         const std::uint32_t index = u >> 1;
         if (index >= std::uint32_t(m_objects.size()))
-            fail(QStringLiteral("object reference %1 past a table of %2").arg(index).arg(m_objects.size()));
+            failReference("object", index, m_objects.size());
         return m_objects.at(index);
     }
 
@@ -208,7 +217,11 @@ private:
     void enter()
     {
         if (++m_depth > m_maxDepth)
-            fail(QStringLiteral("values nested deeper than %1").arg(m_maxDepth));
+            failDepth();
+    }
+    [[gnu::noinline, gnu::cold, noreturn]] void failDepth() const
+    {
+        fail(QStringLiteral("values nested deeper than %1").arg(m_maxDepth));
     }
     void leave() { --m_depth; }
 
@@ -251,11 +264,11 @@ private:
             return readDictionary();
         default:
             --m_p;
-            fail(QStringLiteral("unknown marker 0x%1").arg(marker, 2, 16, QLatin1Char('0')));
+            failMarker(marker);
         }
     }
 
-    Value readXml(std::uint8_t marker)
+    [[gnu::noinline]] Value readXml(std::uint8_t marker)
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))
@@ -269,7 +282,7 @@ private:
         return v;
     }
 
-    Value readDate()
+    [[gnu::noinline]] Value readDate()
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))
@@ -279,7 +292,7 @@ private:
         return v;
     }
 
-    Value readByteArray()
+    [[gnu::noinline]] Value readByteArray()
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))
@@ -294,7 +307,7 @@ private:
 
     // An array marker's content. `into` is the list wrapper's array, which
     // the body fills in place (it then holds two slots: wrapper and body).
-    Value readArray(const ArrayPtr &into)
+    [[gnu::noinline]] Value readArray(const ArrayPtr &into)
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))
@@ -320,11 +333,10 @@ private:
         return Value(a);
     }
 
-    Value readObject()
+    // The traits of an object marker: a reference into the table, or new
+    // traits read and added to it.
+    [[gnu::noinline]] Traits *readTraits(std::uint32_t u)
     {
-        const std::uint32_t u = readU29();
-        if (!(u & 1))
-            return objectReference(u);
         Traits *traits;
         if (!(u & 2)) {
             const std::uint32_t index = u >> 2;
@@ -356,6 +368,15 @@ private:
             traits = t.get();
             m_traits.push_back(std::move(t));
         }
+        return traits;
+    }
+
+    [[gnu::noinline]] Value readObject()
+    {
+        const std::uint32_t u = readU29();
+        if (!(u & 1))
+            return objectReference(u);
+        Traits *traits = readTraits(u);
         if (traits->externalizable)
             return readExternalizable(traits->className);
 
@@ -364,6 +385,13 @@ private:
                 return readRecordMembers(*traits, std::move(record));
         }
 
+        return readGenericObject(*traits);
+    }
+
+    // An object of a class no record stands for: its members as they come.
+    [[gnu::noinline]] Value readGenericObject(const Traits &traitsRef)
+    {
+        const Traits *traits = &traitsRef;
         auto object = std::make_shared<GenericObject>(traits->className);
         object->sealedCount = int(traits->members.size());
         object->dynamic = traits->dynamic;
@@ -404,7 +432,7 @@ private:
 
     // A record holds one value per member: a member named twice would drop
     // the first value, so it is refused.
-    Value readRecordMembers(Traits &traits, RecordPtr record)
+    [[gnu::noinline]] Value readRecordMembers(Traits &traits, RecordPtr record)
     {
         if (traits.duplicateMembers)
             fail(QStringLiteral("a member of \"%1\" is named twice").arg(traits.className));
@@ -439,7 +467,7 @@ private:
         return Value(ObjectPtr(std::move(record)));
     }
 
-    Value readExternalizable(const QString &className)
+    [[gnu::noinline]] Value readExternalizable(const QString &className)
     {
         if (className == arrayCollectionClass())
             return readArrayCollection();
@@ -463,7 +491,7 @@ private:
 
     // The list wrapper: its body is one array, read into the wrapper's own
     // array so that references to either slot give the same list.
-    Value readArrayCollection()
+    [[gnu::noinline]] Value readArrayCollection()
     {
         auto list = std::make_shared<Array>();
         list->wrapped = true;
@@ -522,7 +550,7 @@ private:
         field = std::move(v);
     }
 
-    Value uuidText(const Value &bytes)
+    [[gnu::noinline]] Value uuidText(const Value &bytes)
     {
         if (bytes.isNullish())
             return Value::null();
@@ -533,7 +561,50 @@ private:
                                          + hex.mid(16, 4) + '-' + hex.mid(20)));
     }
 
-    Value readCompactMessage(CompactMessage kind)
+    // The fields of a compact message, held apart from the reader's frame:
+    // messages can nest, and each level of nesting pays for its frame.
+    struct MessageFields
+    {
+        Value body = Value::null(), clientId = Value::null(), correlationId = Value::null(),
+              destination = Value::null(), headers = Value::null(), messageId = Value::null(),
+              timestamp = Value(0.0), timeToLive = Value(0.0),
+              operation = Value(10000); // the messaging classes' "unknown operation"
+        bool clientIdGiven = false, messageIdGiven = false, correlationIdGiven = false;
+    };
+
+    [[gnu::noinline]] void readInto(Value &field) { field = readValue(); }
+    [[gnu::noinline]] void readOnceInto(Value &field, bool &given, bool uuid)
+    {
+        Value v = readValue();
+        setOnce(field, given, uuid ? uuidText(v) : std::move(v));
+    }
+    [[gnu::noinline]] void readOperation(Value &operation)
+    {
+        const Value number = readValue();
+        if (number.isNumber())
+            operation = Value(number.toInt());
+        else if (!number.isNullish())
+            fail(QStringLiteral("command operation is not a number"));
+    }
+
+    [[gnu::noinline]] static void storeMessageFields(GenericObject &message, MessageFields &f, bool command)
+    {
+        auto &m = message.extraMembers;
+        m.reserve(9);
+        m.append({QStringLiteral("body"), std::move(f.body)});
+        m.append({QStringLiteral("clientId"), std::move(f.clientId)});
+        m.append({QStringLiteral("correlationId"), std::move(f.correlationId)});
+        m.append({QStringLiteral("destination"), std::move(f.destination)});
+        m.append({QStringLiteral("headers"), std::move(f.headers)});
+        m.append({QStringLiteral("messageId"), std::move(f.messageId)});
+        m.append({QStringLiteral("timestamp"), std::move(f.timestamp)});
+        m.append({QStringLiteral("timeToLive"), std::move(f.timeToLive)});
+        if (command)
+            m.append({QStringLiteral("operation"), std::move(f.operation)});
+        message.sealedCount = int(m.size());
+    }
+
+    [[gnu::noinline]] Value readCompactMessage(CompactMessage kind)
     {
         static const char *const classNames[] = {"flex.messaging.messages.AsyncMessage",
                                                  "flex.messaging.messages.AcknowledgeMessage",
@@ -541,11 +612,8 @@ private:
         auto message = std::make_shared<GenericObject>(QString::fromLatin1(classNames[int(kind)]));
         addObject(Value(ObjectPtr(message)));
         enter();
-
-        Value body = Value::null(), clientId = Value::null(), correlationId = Value::null(),
-              destination = Value::null(), headers = Value::null(), messageId = Value::null(),
-              timestamp(0.0), timeToLive(0.0), operation(10000); // the messaging classes' "unknown operation"
-        bool clientIdGiven = false, messageIdGiven = false, correlationIdGiven = false;
+        const auto fields = std::make_unique<MessageFields>();
+        MessageFields &m = *fields;
 
         // The base message.
         auto flags = readFlags();
@@ -553,24 +621,24 @@ private:
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
-                    body = readValue();
+                    readInto(m.body);
                 if (f & 0x02)
-                    setOnce(clientId, clientIdGiven, readValue());
+                    readOnceInto(m.clientId, m.clientIdGiven, false);
                 if (f & 0x04)
-                    destination = readValue();
+                    readInto(m.destination);
                 if (f & 0x08)
-                    headers = readValue();
+                    readInto(m.headers);
                 if (f & 0x10)
-                    setOnce(messageId, messageIdGiven, readValue());
+                    readOnceInto(m.messageId, m.messageIdGiven, false);
                 if (f & 0x20)
-                    timestamp = readValue();
+                    readInto(m.timestamp);
                 if (f & 0x40)
-                    timeToLive = readValue();
+                    readInto(m.timeToLive);
             } else if (i == 1) {
                 if (f & 0x01)
-                    setOnce(clientId, clientIdGiven, uuidText(readValue()));
+                    readOnceInto(m.clientId, m.clientIdGiven, true);
                 if (f & 0x02)
-                    setOnce(messageId, messageIdGiven, uuidText(readValue()));
+                    readOnceInto(m.messageId, m.messageIdGiven, true);
                 skipFlagged(f, 2);
             } else {
                 skipFlagged(f, 0);
@@ -582,9 +650,9 @@ private:
             const std::uint8_t f = flags[i];
             if (i == 0) {
                 if (f & 0x01)
-                    setOnce(correlationId, correlationIdGiven, readValue());
+                    readOnceInto(m.correlationId, m.correlationIdGiven, false);
                 if (f & 0x02)
-                    setOnce(correlationId, correlationIdGiven, uuidText(readValue()));
+                    readOnceInto(m.correlationId, m.correlationIdGiven, true);
                 skipFlagged(f, 2);
             } else {
                 skipFlagged(f, 0);
@@ -596,13 +664,8 @@ private:
             for (std::size_t i = 0; i < flags.size(); ++i) {
                 const std::uint8_t f = flags[i];
                 if (i == 0 && kind == CompactMessage::Command) {
-                    if (f & 0x01) {
-                        const Value number = readValue();
-                        if (number.isNumber())
-                            operation = Value(number.toInt());
-                        else if (!number.isNullish())
-                            fail(QStringLiteral("command operation is not a number"));
-                    }
+                    if (f & 0x01)
+                        readOperation(m.operation);
                     skipFlagged(f, 1);
                 } else {
                     skipFlagged(f, 0);
@@ -610,24 +673,12 @@ private:
             }
         }
 
-        auto &m = message->extraMembers;
-        m.reserve(9);
-        m.append({QStringLiteral("body"), body});
-        m.append({QStringLiteral("clientId"), clientId});
-        m.append({QStringLiteral("correlationId"), correlationId});
-        m.append({QStringLiteral("destination"), destination});
-        m.append({QStringLiteral("headers"), headers});
-        m.append({QStringLiteral("messageId"), messageId});
-        m.append({QStringLiteral("timestamp"), timestamp});
-        m.append({QStringLiteral("timeToLive"), timeToLive});
-        if (kind == CompactMessage::Command)
-            m.append({QStringLiteral("operation"), operation});
-        message->sealedCount = int(m.size());
+        storeMessageFields(*message, m, kind == CompactMessage::Command);
         leave();
         return Value(ObjectPtr(std::move(message)));
     }
 
-    Value readVector(std::uint8_t marker)
+    [[gnu::noinline]] Value readVector(std::uint8_t marker)
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))
@@ -678,7 +729,7 @@ private:
         return Value(vector);
     }
 
-    Value readDictionary()
+    [[gnu::noinline]] Value readDictionary()
     {
         const std::uint32_t u = readU29();
         if (!(u & 1))

@@ -146,8 +146,12 @@ QString Value::toString() const
 
 const QString *Value::stringData() const
 {
-    if (m_type == Type::String || m_type == Type::Xml || m_type == Type::XmlDocument)
-        return &std::get<QString>(m_data);
+    if (const auto *s = std::get_if<QString>(&m_data))
+        return s;
+    if (const auto *x = std::get_if<XmlText>(&m_data))
+        return &x->text;
+    if (const auto *x = std::get_if<XmlDocumentText>(&m_data))
+        return &x->text;
     return nullptr;
 }
 
