@@ -5,6 +5,10 @@
 #ifdef TRELMO_WITH_LISTS
 #include "views/SuiviView.h"
 #endif
+#ifdef TRELMO_WITH_SCAN
+#include "views/MissionsView.h"
+#include "views/ScanColisView.h"
+#endif
 
 void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const QVariant &data)
 {
@@ -13,6 +17,16 @@ void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const 
 #ifdef TRELMO_WITH_LISTS
     if (target == SuiviView) {
         navigator->pushView<::SuiviView>(data);
+        return;
+    }
+#endif
+#ifdef TRELMO_WITH_SCAN
+    if (target == ScanColisView) {
+        navigator->pushView<::ScanColisView>(data);
+        return;
+    }
+    if (target == MissionsView) {
+        navigator->pushView<::MissionsView>(data);
         return;
     }
 #endif
