@@ -118,7 +118,8 @@ void ScanColisView::setEraseIcon(const ui::Picture &picture)
 
 bool ScanColisView::isAsking() const
 {
-    return !m_question.isNull();
+    // An answered box goes away later; it no longer counts.
+    return m_question && m_question->isVisible();
 }
 
 void ScanColisView::onReset()
