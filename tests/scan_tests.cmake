@@ -14,3 +14,17 @@ if(TARGET trelmo_scan AND TARGET trelmo_screens AND TARGET test_gateway)
             views/MissionsViewTest.cpp
         LIBS trelmo_scan trelmo_screens test_gateway platform_credentials Qt6::Positioning)
 endif()
+
+if(TARGET trelmo_scan)
+    add_executable(scan_draft_crash_child ViewModel/ScanDraftCrashChild.cpp)
+    target_include_directories(scan_draft_crash_child PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(scan_draft_crash_child PRIVATE trelmo_scan Qt6::Test)
+
+    trelmo_add_test(scan_crash_tests
+        SOURCES
+            ViewModel/ScanDraftCrashTest.cpp
+        LIBS trelmo_scan Qt6::Widgets)
+    add_dependencies(scan_crash_tests scan_draft_crash_child)
+    target_compile_definitions(scan_crash_tests PRIVATE
+        SCAN_DRAFT_CRASH_CHILD="$<TARGET_FILE:scan_draft_crash_child>")
+endif()
