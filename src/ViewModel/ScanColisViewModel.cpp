@@ -39,24 +39,24 @@ void ScanColisViewModel::InitSelectedMission(int key)
     m_copyWritten = false;
     m_finished = false;
     m_changed = false;
-    if (const auto left = m_draft->load()) {
+    m_mission->prepareSerialisation();
+    m_buffer = m_mission->toStored();
+    const auto left = m_draft->load();
+    if (left && ScanColisDraft::apply(left->scans, *m_mission)) {
         // An earlier scan of this key did not end: its copy stays what Cancel
         // goes back to, its scans come back.
-        if (!left->copy.isNullish()) {
+        if (!left->copy.isNullish())
             m_buffer = left->copy;
-        } else {
-            m_mission->prepareSerialisation();
-            m_buffer = m_mission->toStored();
-        }
-        m_copyWritten = !left->copy.isNullish();
-        m_mission->ReadMissionFromObject(left->mission);
+        else
+            m_draft->writeCopy(m_buffer);
         m_mission->touch();
         m_restored = true;
         m_changed = true;
     } else {
-        m_mission->prepareSerialisation();
-        m_buffer = m_mission->toStored();
+        // Written now, so that a code costs only its scan state.
+        m_draft->writeCopy(m_buffer);
     }
+    m_copyWritten = true;
     if (m_pool)
         m_pool->holdMission(m_mission);
 }
@@ -103,8 +103,7 @@ void ScanColisViewModel::writeDraft()
         return;
     if (!m_copyWritten)
         m_copyWritten = m_draft->writeCopy(m_buffer);
-    m_mission->prepareSerialisation();
-    m_draft->write(m_mission->toStored());
+    m_draft->write(*m_mission);
 }
 
 void ScanColisViewModel::finish()
