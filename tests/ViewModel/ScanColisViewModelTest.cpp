@@ -5,6 +5,7 @@
 #include "ViewModel/ScanColisViewModel.h"
 
 #include "model/MissionPoolFixture.h"
+#include "platform/store/LocalStore.h"
 
 namespace {
 
@@ -213,6 +214,31 @@ TEST_F(ScanColisViewModelTest, AFreeScanDraftComesBackAndEndsWithTheScan)
     }
     EXPECT_FALSE(open(-1)->restoredFromDraft());
     EXPECT_EQ(pool->MissionsPool.size(), 1);
+}
+
+TEST_F(ScanColisViewModelTest, ATornDraftIsIgnored)
+{
+    const MissionPtr m = received(501);
+    m->PoserAnomalie("P1", damaged, "avant");
+    const QByteArray whole = ScanColisDraft::encode(*m);
+    auto other = std::make_shared<Mission>(501);
+    for (const QByteArray &bad : {whole.left(whole.size() - 3), QByteArray("not a draft"), QByteArray()}) {
+        EXPECT_FALSE(ScanColisDraft::apply(bad, *other));
+        EXPECT_TRUE(other->ColisList().isEmpty());
+    }
+    ASSERT_TRUE(ScanColisDraft::apply(whole, *other));
+    ASSERT_EQ(other->ColisList().size(), 3);
+    EXPECT_EQ(other->ColisList().first()->AnomalieEvt(), damaged);
+    EXPECT_EQ(other->ColisList().first()->Commentaire, "avant");
+
+    ScanColisDraft draft(501);
+    ASSERT_TRUE(draft.write(*m));
+    // A draft cut short, as a disk that filled up could leave it.
+    ASSERT_TRUE(draft.load());
+    MobileSharedObject::getLocal(draft.draftStoreName())->setValue("Scans", amf::Value(whole.left(10)));
+    auto vm = open(501);
+    EXPECT_FALSE(vm->restoredFromDraft());
+    EXPECT_EQ(vm->NbScannedColis(), 1);
 }
 
 TEST_F(ScanColisViewModelTest, DraftsBelongToTheirUser)
