@@ -494,3 +494,33 @@ TEST_F(StoreTest, APassWithoutChangeLeavesTheStoreAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenIsSaidSoAndWrittenAtTheNextChance)
+{
+    pool.reset();
+    MobileSharedObject::setStores(nullptr);
+    const QString blocked = dir.filePath("blocked");
+    {
+        QFile f(blocked); // a file where the folder should be
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    stores = std::make_unique<store::LocalStores>(blocked, &RemoteClassRegistry::instance());
+    MobileSharedObject::setStores(stores.get());
+    pool = std::make_unique<MissionPoolManager>(&config);
+    pool->setTransport([](auto &&...) {});
+    pool->Load();
+    pool->AddMission(rowMission(81));
+    EXPECT_FALSE(pool->Save());
+    ASSERT_EQ(pool->MissionsPool.size(), 1) << "the pool stays in memory";
+
+    ASSERT_TRUE(QFile::remove(blocked));
+    QSignalSpy saved(pool.get(), &MissionPoolManager::poolChanged);
+    pool->ManageMissionsPool();
+    EXPECT_EQ(saved.count(), 1) << "the next pass writes what could not be written";
+    store::LocalStores again(blocked, &RemoteClassRegistry::instance());
+    EXPECT_TRUE(again.open(pool->ownerStore())->contains("MissionPool"));
+}
+
+} // namespace
