@@ -28,3 +28,10 @@ if(TARGET trelmo_scan)
     target_compile_definitions(scan_crash_tests PRIVATE
         SCAN_DRAFT_CRASH_CHILD="$<TARGET_FILE:scan_draft_crash_child>")
 endif()
+
+if(TARGET trelmo_app AND TARGET trelmo_scan)
+    trelmo_add_test(scan_road_tests
+        SOURCES
+            devserver/ScanRoadTest.cpp
+        LIBS trelmo_app trelmo_devserver_company)
+endif()

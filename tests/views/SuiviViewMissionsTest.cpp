@@ -10,6 +10,8 @@
 #include "model/Mission.h"
 #include "model/MissionPoolManager.h"
 #include "views/ScanColisView.h"
+
+#include <QPushButton>
 #include "views/ScreenTargets.h"
 #include "views/components/TraitementList.h"
 #include "views/components/TraitementListModel.h"
@@ -205,6 +207,22 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryOpensTheScanScreenOnTheChosenRowsMissi
     // The list stays below, alive.
     nav->popView();
     WAIT_UNTIL(active() == view);
+}
+
+TEST_F(SuiviViewMissionsTest, TheScanEntryReadsTheRecordIdsLeadingDigits)
+{
+    gateway.answer(QStringLiteral("sendDataPair"), missionsOf({"101"}));
+    SuiviView *view = openOrders();
+    ASSERT_TRUE(view);
+    view->scanRow(QStringLiteral("ABC"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first()->message(), "Erreur : l'enregistrement ABC n'est pas une mission.");
+    EXPECT_EQ(active(), view);
+    boxes().first()->okayBtn()->click();
+
+    view->scanRow(QStringLiteral("101-B"));
+    WAIT_UNTIL(qobject_cast<ScanColisView *>(active()));
+    EXPECT_EQ(qobject_cast<ScanColisView *>(active())->viewModel()->_CurrentMission()->CleMission, 101);
 }
 
 TEST_F(SuiviViewMissionsTest, RowPopupWithTheScanEntryLooksRight)
