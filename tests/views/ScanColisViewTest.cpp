@@ -251,6 +251,28 @@ TEST_F(ScanColisViewTest, RecapAndResetFromTheButtonsAndTheMenu)
     EXPECT_EQ(scan->NbColisTotal(), 3);
 }
 
+TEST_F(ScanColisViewTest, AMessageBoxKeepsItsFocus)
+{
+    const MissionPtr m = received(501, {"A1", "A2"});
+    ScanColisView *view = openMission(501);
+    TrelmoTextInput *input = view->scanColis()->tiBarcode();
+    ASSERT_TRUE(input->hasFocus());
+    QTest::keyClicks(input, "A1");
+    view->menuDeleteAll()->click();
+    MessageBox *box = onlyBox("Réinitialisation flashage");
+    ASSERT_TRUE(box);
+    // The box took the focus: the code typed so far is processed, and the
+    // input does not take the focus back.
+    box->yesBtn()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m->ColisList().first()->isScanned());
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_TRUE(box->yesBtn()->hasFocus());
+    box->noBtn()->click();
+    EXPECT_TRUE(input->hasFocus()) << "the scanner's next code lands in the input";
+}
+
 TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
 {
     const MissionPtr m = received(501, {"003500000005010000", "003500000005010001", "003500000005010002",
