@@ -292,6 +292,25 @@ TEST_F(ScanColisTest, WithoutEventsOnlyEraseModeProcessesCodes)
     EXPECT_FALSE(vm->EraseMode());
 }
 
+TEST_F(ScanColisTest, AMissionPurgedAndEventsReplacedWhileOpenStayWhole)
+{
+    const MissionPtr m = received(501, {{"A1", ""}, {"A2", ""}});
+    show(501);
+    // A login replaces the events, a pass purges the mission: the screen's
+    // objects live on.
+    config.AnomalieList = {std::make_shared<Anomalie>("ZZ", "Autre")};
+    events = config.AnomalieList;
+    pool->MissionsPool.clear();
+    ok.reset();
+    QTest::keyClicks(component->tiBarcode(), "A1");
+    QTest::keyClick(component->tiBarcode(), Qt::Key_Return);
+    ASSERT_TRUE(m->ColisList().first()->isScanned());
+    EXPECT_EQ(m->ColisList().first()->AnomalieEvt()->libelle(), "Conforme");
+    EXPECT_EQ(component->bandText(), "Conforme");
+    component->Validate();
+    EXPECT_TRUE(pool->MissionsPool.contains(m)) << "validated again into the pool";
+}
+
 TEST_F(ScanColisTest, AttachingTwiceKeepsTheFirstModel)
 {
     received(501, {{"A1", ""}});
