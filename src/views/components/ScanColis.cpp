@@ -221,10 +221,11 @@ void ScanColis::computeBarcode()
         m_tiBarcode->clear();
         return;
     }
+    // The guard keeps a focus loss during the processing from taking the
+    // same code again; the code is in the draft before the input empties.
     m_computing = true;
-    // Emptied first: whatever happens next, this code is not processed again.
-    m_tiBarcode->clear();
     m_vm->ValidateBarCode(code);
+    m_tiBarcode->clear();
     refocus();
     if (m_vm->ScanLibre)
         refill();
