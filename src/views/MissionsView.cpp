@@ -9,6 +9,8 @@
 #include "views/models/MissionsModel.h"
 
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -65,6 +67,14 @@ void MissionsView::onActivated()
     m_hide = TrelmoMobiliteContext::instance()->FlashageConfig->HideMissionAScanner
         && !TrelmoMobiliteContext::isMock();
     m_model->refresh();
+}
+
+void MissionsView::resizeEvent(QResizeEvent *event)
+{
+    ui::View::resizeEvent(event);
+    // The managed popup follows on the next frame.
+    const QSize old = event->oldSize();
+    QTimer::singleShot(0, this, [this, old] { TrelmoMobiliteContext::resizedScreen(old, this); });
 }
 
 void MissionsView::refresh()

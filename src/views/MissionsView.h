@@ -28,6 +28,9 @@ public:
 
     void refresh();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void onActivated();
     void onBack();
