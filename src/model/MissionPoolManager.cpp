@@ -65,6 +65,18 @@ MissionPtr MissionPoolManager::missionOfKey(int key) const
     return nullptr;
 }
 
+void MissionPoolManager::holdMission(const MissionPtr &mission)
+{
+    if (mission)
+        m_held.insert(mission.get());
+}
+
+void MissionPoolManager::releaseMission(const MissionPtr &mission)
+{
+    if (mission)
+        m_held.remove(mission.get());
+}
+
 MissionPtr MissionPoolManager::takeOrCreate(int key)
 {
     if (MissionPtr m = missionOfKey(key))
@@ -107,7 +119,7 @@ void MissionPoolManager::AddMission(const MissionPtr &mission)
 
 bool MissionPoolManager::isValidToSend(const Mission &m, bool force, qint64 now) const
 {
-    if (!m.IsProcessed)
+    if (!m.IsProcessed || isHeld(m))
         return false;
     if (m.IsSent && m.State != Mission::STATE_SENT)
         return false;

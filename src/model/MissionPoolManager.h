@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -82,6 +83,13 @@ public:
 
     // The first mission of the pool with that key.
     MissionPtr missionOfKey(int key) const;
+
+    // A mission open on the scan screen is never sent, whatever its delay or
+    // a forced pass: its scans are not validated until the screen's OK.
+    // Holds do not nest: one release ends the hold.
+    void holdMission(const MissionPtr &mission);
+    void releaseMission(const MissionPtr &mission);
+    bool isHeld(const Mission &mission) const { return m_held.contains(&mission); }
     QStringList queuedRecids() const { return m_recids; }
     bool isTimerRunning() const { return m_periodicTimer.isActive(); }
     bool isReceiving() const { return m_receiving; }
@@ -123,6 +131,7 @@ private:
     QTimer m_periodicTimer;
     MissionsBuffer m_missionsBuffer;
     QString m_owner;
+    QSet<const Mission *> m_held; // their holders keep them alive
 
     QStringList m_recids; // _missionsRecidArray
     bool m_receiving = false; // _pendingRequestMissionsColis

@@ -5,7 +5,10 @@
 #ifdef TRELMO_WITH_LISTS
 #include "views/SuiviView.h"
 #endif
-
+#ifdef TRELMO_WITH_SCAN
+#include "views/MissionsView.h"
+#include "views/ScanColisView.h"
+#endif
 #ifdef TRELMO_WITH_STATS
 #include "views/StatistiquesView.h"
 #endif
@@ -18,6 +21,12 @@ ui::Navigator::ViewFactory factoryOf(const QString &target)
 #ifdef TRELMO_WITH_LISTS
     if (target == ScreenTargets::SuiviView)
         return [] { return static_cast<ui::View *>(new ::SuiviView); };
+#endif
+#ifdef TRELMO_WITH_SCAN
+    if (target == ScreenTargets::ScanColisView)
+        return [] { return static_cast<ui::View *>(new ::ScanColisView); };
+    if (target == ScreenTargets::MissionsView)
+        return [] { return static_cast<ui::View *>(new ::MissionsView); };
 #endif
 #ifdef TRELMO_WITH_STATS
     if (target == ScreenTargets::StatistiquesView)

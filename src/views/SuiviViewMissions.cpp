@@ -15,6 +15,7 @@
 #include "views/models/SuiviModel.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -58,8 +59,12 @@ std::optional<TraitementEntry> SuiviView::scanEntry(const SuiviRow &row) const
 
 void SuiviView::scanRow(const QString &recid)
 {
+    // The mission key is the record id read as an integer: its leading digits
+    // ("123-A" is mission 123); without any there is no mission.
+    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
+    const QRegularExpressionMatch match = leading.match(recid);
     bool ok = false;
-    const int key = recid.toInt(&ok);
+    const int key = match.hasMatch() ? match.captured(1).toInt(&ok) : 0;
     if (!ok) {
         MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_ALERT, kLoadError,
                          QStringLiteral("Erreur : l'enregistrement %1 n'est pas une mission.").arg(recid));

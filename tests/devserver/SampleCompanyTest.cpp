@@ -85,7 +85,7 @@ TEST(SampleCompany, TheSampleUserGetsAWholeSession)
     FlashageConfiguration config;
     config.LoadObjectConfiguration(xml.value("Configuration").toMap().value("ModuleColisage"));
     EXPECT_TRUE(config.Actif);
-    EXPECT_EQ(config.AnomalieList.size(), 3);
+    EXPECT_EQ(config.AnomalieList.size(), 5);
 
     EXPECT_FALSE(answer->labelsDynamiques->dense.isEmpty());
 }

@@ -42,6 +42,29 @@ TEST_F(SendingTest, ValidatedMissionGoesOutWhenItsDelayHasRun)
     EXPECT_EQ(m->DateSent, "05/03/2026 10:15");
 }
 
+TEST_F(SendingTest, AHeldMissionIsNeverSentTheOthersAre)
+{
+    config.DelayBeforeSending = 0;
+    const MissionPtr held = rowMission(7, 2);
+    const MissionPtr other = rowMission(8, 1);
+    pool->AddMission(held);
+    pool->AddMission(other);
+    pool->holdMission(held);
+    tick();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(keysOf(calls.last()), QStringList{"8"});
+    calls.last().onResult(reply({}));
+    pool->ManageMissionsPool(true);
+    ASSERT_EQ(calls.size(), 2) << "the forced pass sends the other mission again";
+    EXPECT_EQ(keysOf(calls.last()), QStringList{"8"});
+    EXPECT_TRUE(pool->isTimerRunning()) << "the held mission is still to go";
+
+    pool->releaseMission(held);
+    calls.last().onResult(reply({}));
+    tick();
+    EXPECT_TRUE(keysOf(calls.last()).contains("7"));
+}
+
 TEST_F(SendingTest, DueRuleByDelayAndDistance)
 {
     struct Case

@@ -297,9 +297,9 @@ TEST_F(AccueilViewTest, EachTileTypeOpensItsScreen)
             continue;
         }
         ASSERT_NE(active(), home) << c.type;
-        // The list screen is titled by its answer; the others by their name.
-        EXPECT_EQ(active()->objectName() == QLatin1String("SuiviView") ? active()->objectName() : active()->title(),
-                  c.title)
+        // The list and scanning screens are known by their class name; the others by their title.
+        const bool named = QStringList{"SuiviView", "ScanColisView", "MissionsView"}.contains(active()->objectName());
+        EXPECT_EQ(named ? active()->objectName() : active()->title(), c.title)
             << c.type;
         if (c.sProg) {
             const auto config = active()->data().value<std::shared_ptr<Client_Suivi_Config>>();

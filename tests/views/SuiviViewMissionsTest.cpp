@@ -9,7 +9,9 @@
 #include "model/FlashageConfiguration.h"
 #include "model/Mission.h"
 #include "model/MissionPoolManager.h"
-#include "views/PlaceholderView.h"
+#include "views/ScanColisView.h"
+
+#include <QPushButton>
 #include "views/ScreenTargets.h"
 #include "views/components/TraitementList.h"
 #include "views/components/TraitementListModel.h"
@@ -190,13 +192,13 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryOpensTheScanScreenOnTheChosenRowsMissi
     choose(QStringLiteral("Flashage colis"));
     // Chosen while the list's own request may still be under way: the tap
     // waits for it and is not dropped.
-    WAIT_UNTIL(qobject_cast<PlaceholderView *>(active()));
-    auto *scan = qobject_cast<PlaceholderView *>(active());
-    EXPECT_EQ(scan->target(), ScreenTargets::ScanColisView);
-    const QVariantMap data = scan->data().toMap();
-    EXPECT_EQ(data.value(QStringLiteral("recid")).toInt(), 102);
-    const MissionPtr mission = data.value(QStringLiteral("mission")).value<MissionPtr>();
+    WAIT_UNTIL(qobject_cast<ScanColisView *>(active()));
+    auto *scan = qobject_cast<ScanColisView *>(active());
+    ASSERT_TRUE(scan->viewModel());
+    const MissionPtr mission = scan->viewModel()->_CurrentMission();
     ASSERT_TRUE(mission);
+    EXPECT_EQ(mission->CleMission, 102);
+    EXPECT_EQ(mission, pool->missionOfKey(102));
     EXPECT_EQ(mission->NomTier, QStringLiteral("Client 102"));
     EXPECT_FALSE(ctx->isWaitPopupShown());
     EXPECT_TRUE(receivedIds(gateway.calls(QStringLiteral("sendDataPair")).size() - 1)
@@ -205,6 +207,22 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryOpensTheScanScreenOnTheChosenRowsMissi
     // The list stays below, alive.
     nav->popView();
     WAIT_UNTIL(active() == view);
+}
+
+TEST_F(SuiviViewMissionsTest, TheScanEntryReadsTheRecordIdsLeadingDigits)
+{
+    gateway.answer(QStringLiteral("sendDataPair"), missionsOf({"101"}));
+    SuiviView *view = openOrders();
+    ASSERT_TRUE(view);
+    view->scanRow(QStringLiteral("ABC"));
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first()->message(), "Erreur : l'enregistrement ABC n'est pas une mission.");
+    EXPECT_EQ(active(), view);
+    boxes().first()->okayBtn()->click();
+
+    view->scanRow(QStringLiteral("101-B"));
+    WAIT_UNTIL(qobject_cast<ScanColisView *>(active()));
+    EXPECT_EQ(qobject_cast<ScanColisView *>(active())->viewModel()->_CurrentMission()->CleMission, 101);
 }
 
 TEST_F(SuiviViewMissionsTest, RowPopupWithTheScanEntryLooksRight)

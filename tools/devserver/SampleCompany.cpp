@@ -75,6 +75,7 @@ const Tile kTiles[] = {
     {"Menu", "accueil_menu", "menu", nullptr, nullptr},
     {"Statistiques", "tableau", "stats", "otv_n", nullptr},
     {"Tiers", "tiers", "tiers", "tiers_sv", nullptr},
+    {"Flashage libre", "package", "Flashage", "otv_n", nullptr},
 };
 
 amf::Value pairValue(const QString &cle, const QString &valeur)
@@ -127,6 +128,8 @@ QString SampleCompany::configurationXml()
         {"OK", "Colis conforme", "0x97D700"},
         {"AV", "Colis avarié", "16711680"},
         {"MQ", "Colis manquant", "0xFFA500"},
+        {"RF", "Colis refus\u00e9", "0x3399FF"},
+        {"RT", "Retour exp\u00e9diteur", "10066329"},
     };
     for (const auto &e : events) {
         w.writeStartElement(QStringLiteral("Anomalie"));

@@ -1,0 +1,16 @@
+#include "ColisList.h"
+
+#include "views/models/ColisListModel.h"
+#include "views/renderers/ColisListItemRenderer.h"
+
+ColisList::ColisList(ColisListModel *model, QWidget *parent)
+    : QListView(parent)
+{
+    setModel(model);
+    setItemDelegate(new ColisListItemRenderer(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}

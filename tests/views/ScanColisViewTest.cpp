@@ -1,0 +1,296 @@
+// The scan screen: opened from the home tile and the list row, OK, Cancel,
+// reset, erase and recap, and the Back key, over the session's pool.
+#include "views/ScanColisView.h"
+
+#include "ScanScreensFixture.h"
+#include "frontal/TrelmoTextInput.h"
+#include "views/ScreenTargets.h"
+#include "views/components/ScanColis.h"
+#include "views/components/TrelmoRadioButton.h"
+#include "views/models/ColisListModel.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+using screens::ScanScreenTest;
+
+class ScanColisViewTest : public ScanScreenTest
+{
+protected:
+    ScanColisView *open(const QVariant &data = {})
+    {
+        ScreenTargets::push(nav, ScreenTargets::ScanColisView, data);
+        auto *view = qobject_cast<ScanColisView *>(active());
+        EXPECT_TRUE(view);
+        return view;
+    }
+    ScanColisView *openMission(int key) { return open(QVariantMap{{QStringLiteral("recid"), key}}); }
+
+    void type(ScanColisView *view, const QString &code)
+    {
+        TrelmoTextInput *input = view->scanColis()->tiBarcode();
+        QTest::keyClicks(input, code);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+
+    MessageBox *onlyBox(const char *title)
+    {
+        const QList<MessageBox *> shown = boxes();
+        EXPECT_EQ(shown.size(), 1);
+        if (shown.size() != 1)
+            return nullptr;
+        EXPECT_EQ(shown.first()->title(), QString::fromUtf8(title));
+        return shown.first();
+    }
+
+    static QStringList scansOf(const Mission &m)
+    {
+        QStringList out;
+        for (const ColisPtr &c : m.ColisList())
+            out.append(QStringList{c->AnomalieEvt() ? c->AnomalieEvt()->Code : QString(), c->DateFlashage,
+                                   c->Commentaire, QString::number(c->GPSLatitude), QString::number(c->GPSLongitude)}
+                           .join('|'));
+        return out;
+    }
+};
+
+TEST_F(ScanColisViewTest, PushedWithoutDataOpensAFreeScanTitledByTheModule)
+{
+    ScanColisView *view = open();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(view->viewModel());
+    EXPECT_TRUE(view->viewModel()->ScanLibre);
+    EXPECT_EQ(view->title(), "Flashage colis");
+    EXPECT_EQ(view->scanColis()->scanColisVM(), view->viewModel());
+    EXPECT_EQ(view->viewMenuItems().size(), 3);
+    EXPECT_TRUE(view->scanColis()->tiBarcode()->hasFocus());
+
+    auto vm = std::make_shared<ScanColisViewModel>(-1);
+    nav->popView();
+    ScanColisView *given = open(QVariant::fromValue(vm));
+    EXPECT_EQ(given->viewModel(), vm);
+}
+
+TEST_F(ScanColisViewTest, OkOnAnEmptyScanIsRefused)
+{
+    ScanColisView *view = open();
+    view->okButton()->click();
+    MessageBox *box = onlyBox("Aucun colis flashé");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->message(), "Il n'y a aucun colis flashé. Validation impossible.");
+    EXPECT_EQ(box->type(), MessageBox::MB_OK);
+    EXPECT_EQ(box->icon(), Ressources::IC_ALERT);
+    box->okayBtn()->click();
+    EXPECT_EQ(active(), view);
+    EXPECT_TRUE(pool->MissionsPool.isEmpty());
+
+    // A key the pool lacks opens an empty mission: the same answer.
+    nav->popView();
+    openMission(4242)->okButton()->click();
+    ASSERT_TRUE(onlyBox("Aucun colis flashé"));
+}
+
+TEST_F(ScanColisViewTest, OkWithMissingParcelsAsksAndYesValidates)
+{
+    const MissionPtr m = received(501, {"A1", "A2", "A3"});
+    ScanColisView *view = openMission(501);
+    ASSERT_EQ(view->viewModel()->_CurrentMission(), m);
+    EXPECT_TRUE(view->scanColis()->bcTierInfos()->isVisible());
+
+    // None scanned still asks.
+    view->okButton()->click();
+    MessageBox *box = onlyBox("Colis manquants");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->message(), "Des colis n'ont pas été flashés. Souhaitez-vous tout de même valider ?");
+    EXPECT_EQ(box->type(), MessageBox::MB_YESNO);
+    box->noBtn()->click();
+    EXPECT_EQ(active(), view);
+    EXPECT_FALSE(m->IsProcessed);
+
+    type(view, "A1");
+    view->okButton()->click();
+    box = onlyBox("Colis manquants");
+    ASSERT_TRUE(box);
+    box->yesBtn()->click();
+    EXPECT_NE(active(), view);
+    EXPECT_TRUE(m->IsProcessed);
+    EXPECT_EQ(m->State, Mission::STATE_PENDING);
+    EXPECT_EQ(m->NbScannedColis(), 1);
+    EXPECT_TRUE(pool->isTimerRunning());
+}
+
+TEST_F(ScanColisViewTest, OkWithEveryParcelScannedValidatesAtOnce)
+{
+    ScanColisView *view = open();
+    type(view, "F1");
+    type(view, "F2");
+    view->okButton()->click();
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), view);
+    ASSERT_EQ(pool->MissionsPool.size(), 1);
+    EXPECT_LT(pool->MissionsPool.first()->CleMission, 0);
+    EXPECT_EQ(pool->MissionsPool.first()->State, Mission::STATE_PENDING);
+}
+
+TEST_F(ScanColisViewTest, CancelWithYesPutsEveryParcelBack)
+{
+    const MissionPtr m = received(501, {"A1", "A2", "A3"});
+    m->PoserAnomalie("A2", damaged, "avant");
+    const QStringList before = scansOf(*m);
+    ScanColisView *view = openMission(501);
+    type(view, "A1");
+    type(view, "A2");
+    view->scanColis()->switchState("Erase");
+    type(view, "A2");
+    ASSERT_NE(scansOf(*m), before);
+
+    view->cancelButton()->click();
+    MessageBox *box = onlyBox("Annuler");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->message(), "Confirmez-vous l'annulation?");
+    EXPECT_EQ(box->icon(), Ressources::IC_HELP);
+    box->noBtn()->click();
+    EXPECT_EQ(active(), view);
+
+    view->cancelButton()->click();
+    onlyBox("Annuler")->yesBtn()->click();
+    EXPECT_NE(active(), view);
+    EXPECT_EQ(scansOf(*m), before);
+    EXPECT_EQ(m->ColisList().at(1)->AnomalieEvt(), damaged);
+    EXPECT_FALSE(m->IsProcessed);
+}
+
+TEST_F(ScanColisViewTest, BackOnAFreeScanAsksBeforeDroppingIt)
+{
+    ScanColisView *view = open();
+    type(view, "F1");
+    window->dispatchKey(Qt::Key_Back);
+    MessageBox *box = onlyBox("Annuler");
+    ASSERT_TRUE(box);
+    // Back again while the question shows leaves nothing.
+    window->dispatchKey(Qt::Key_Back);
+    EXPECT_EQ(active(), view);
+    box->noBtn()->click();
+    EXPECT_EQ(active(), view);
+    EXPECT_EQ(view->viewModel()->NbColisTotal(), 1);
+
+    window->dispatchKey(Qt::Key_Back);
+    onlyBox("Annuler")->yesBtn()->click();
+    EXPECT_NE(active(), view);
+    EXPECT_TRUE(pool->MissionsPool.isEmpty());
+
+    // An empty free scan leaves at once.
+    ScanColisView *empty = open();
+    window->dispatchKey(Qt::Key_Back);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), empty);
+}
+
+TEST_F(ScanColisViewTest, BackOnAPoolMissionKeepsItsScans)
+{
+    const MissionPtr m = received(501, {"A1", "A2"});
+    ScanColisView *view = openMission(501);
+    type(view, "A1");
+    window->dispatchKey(Qt::Key_Back);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), view);
+    EXPECT_TRUE(m->ColisList().first()->isScanned());
+    EXPECT_FALSE(pool->isHeld(*m));
+
+    ScanColisView *again = openMission(501);
+    EXPECT_EQ(again->scanColis()->NbColisScan(), 1);
+    EXPECT_FALSE(again->viewModel()->restoredFromDraft()) << "Back leaves no draft";
+}
+
+TEST_F(ScanColisViewTest, EraseButtonShowsTheModeAndComesBackAfterOneCode)
+{
+    const MissionPtr m = received(501, {"A1", "A2"});
+    ScanColisView *view = openMission(501);
+    type(view, "A1");
+    EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48);
+    view->menuErase()->click();
+    EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48_highlight);
+    EXPECT_TRUE(view->scanColis()->tiBarcode()->hasFocus());
+    type(view, "A1");
+    EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48);
+    EXPECT_FALSE(m->ColisList().first()->isScanned());
+
+    // The menu's first entry does the same, and a second press ends the mode.
+    view->viewMenuItems().at(0)->trigger();
+    EXPECT_TRUE(view->viewModel()->EraseMode());
+    view->viewMenuItems().at(0)->trigger();
+    EXPECT_FALSE(view->viewModel()->EraseMode());
+    EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48);
+}
+
+TEST_F(ScanColisViewTest, RecapAndResetFromTheButtonsAndTheMenu)
+{
+    const MissionPtr m = received(501, {"A1", "A2", "A3"});
+    ScanColisView *view = openMission(501);
+    type(view, "A1");
+    ScanColis *scan = view->scanColis();
+    view->menuInfo()->click();
+    EXPECT_TRUE(scan->showRecap());
+    view->viewMenuItems().at(1)->trigger();
+    EXPECT_FALSE(scan->showRecap());
+    view->viewMenuItems().at(2)->trigger();
+    EXPECT_TRUE(scan->showRecap());
+
+    view->menuDeleteAll()->click();
+    MessageBox *box = onlyBox("Réinitialisation flashage");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->message(), "Confirmez-vous la réinitialisation du Flashage?");
+    box->noBtn()->click();
+    EXPECT_EQ(m->NbScannedColis(), 1);
+    view->menuDeleteAll()->click();
+    onlyBox("Réinitialisation flashage")->yesBtn()->click();
+    EXPECT_EQ(m->NbScannedColis(), 0);
+    EXPECT_EQ(scan->NbColisTotal(), 3);
+}
+
+TEST_F(ScanColisViewTest, AMessageBoxKeepsItsFocus)
+{
+    const MissionPtr m = received(501, {"A1", "A2"});
+    ScanColisView *view = openMission(501);
+    TrelmoTextInput *input = view->scanColis()->tiBarcode();
+    ASSERT_TRUE(input->hasFocus());
+    QTest::keyClicks(input, "A1");
+    view->menuDeleteAll()->click();
+    MessageBox *box = onlyBox("Réinitialisation flashage");
+    ASSERT_TRUE(box);
+    // The box took the focus: the code typed so far is processed, and the
+    // input does not take the focus back.
+    box->yesBtn()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m->ColisList().first()->isScanned());
+    EXPECT_TRUE(input->text().isEmpty());
+    EXPECT_FALSE(input->hasFocus());
+    EXPECT_TRUE(box->yesBtn()->hasFocus());
+    box->noBtn()->click();
+    EXPECT_TRUE(input->hasFocus()) << "the scanner's next code lands in the input";
+}
+
+TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
+{
+    const MissionPtr m = received(501, {"003500000005010000", "003500000005010001", "003500000005010002",
+                                        "003500000005010003"});
+    ScanColisView *view = openMission(501);
+    type(view, "003500000005010000");
+    type(view, "003500000005010001");
+    QTest::mouseClick(view->scanColis()->eventButtons().at(1), Qt::LeftButton);
+    type(view, "003500000005010002");
+    QTest::mouseClick(view->scanColis()->eventButtons().at(0), Qt::LeftButton);
+    saveScreenshot(QStringLiteral("scan_colis.png"));
+    view->menuErase()->click();
+    saveScreenshot(QStringLiteral("scan_colis_erase.png"));
+    view->menuErase()->click();
+    view->menuInfo()->click();
+    view->scanColis()->idNonScanne()->setChecked(false);
+    saveScreenshot(QStringLiteral("scan_colis_recap.png"));
+    EXPECT_EQ(view->scanColis()->listingDataProvider()->rowCount(), 4);
+}
+
+} // namespace
