@@ -95,8 +95,8 @@ void FicheView::managePagination(bool recount)
     m_currentPage = qBound(1, m_currentPage, m_lastPageDispo);
     m_firstPage = m_currentPage == 1;
     m_lastPage = m_currentPage == m_lastPageDispo;
-    m_precBlock->setVisible(m_hasPages);
-    m_nextBlock->setVisible(m_hasPages);
+    m_precBlock->setVisible(m_hasPages && !m_firstPage);
+    m_nextBlock->setVisible(m_hasPages && !m_lastPage);
     applyOkVisibility();
 }
 
