@@ -1,4 +1,8 @@
 # Tests of the record forms.
+if(NOT TARGET trelmo_forms)
+    return()
+endif()
+
 set(_forms_test_sources
     frontal/FicheBufferTest.cpp
     plenor/fiche/FicheSamples.h
