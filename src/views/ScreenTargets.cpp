@@ -1,6 +1,7 @@
 #include "ScreenTargets.h"
 
 #include "platform/ui/Navigator.h"
+#include "views/FicheView.h"
 #include "views/PlaceholderView.h"
 #ifdef TRELMO_WITH_LISTS
 #include "views/SuiviView.h"
@@ -18,6 +19,8 @@ namespace {
 // The screens built so far; any other target opens the placeholder.
 ui::Navigator::ViewFactory factoryOf(const QString &target)
 {
+    if (target == ScreenTargets::FicheView)
+        return [] { return static_cast<ui::View *>(new ::FicheView); };
 #ifdef TRELMO_WITH_LISTS
     if (target == ScreenTargets::SuiviView)
         return [] { return static_cast<ui::View *>(new ::SuiviView); };

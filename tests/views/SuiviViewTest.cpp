@@ -10,6 +10,7 @@
 #include "frontal/remotevalues/Serveur_Reponse.h"
 #include "frontal/remotevalues/Serveur_TRIMM.h"
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
+#include "views/FicheView.h"
 #include "views/PlaceholderView.h"
 #include "views/ScreenTargets.h"
 #include "views/SuiviLookupRequest.h"
@@ -439,7 +440,7 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
     ASSERT_TRUE(view);
     UrlCatcher catcher;
 
-    // "fenetre": the form placeholder, with the request of the process.
+    // "fenetre": the form screen, with the request of the process.
     auto fenetre = RemoteObjectFactory::serveur_command_content();
     fenetre->type = QStringLiteral("fenetre");
     fenetre->fenProg = QStringLiteral("otv_maj");
@@ -450,9 +451,8 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
     gateway.answer(QStringLiteral("suiviTraitement"), reponse({amf::Value(amf::ObjectPtr(fenetre))}));
     view->onItemClick(0);
     choose(QStringLiteral("a Affecter"));
-    WAIT_UNTIL(qobject_cast<PlaceholderView *>(active()));
-    auto *form = qobject_cast<PlaceholderView *>(active());
-    EXPECT_EQ(form->target(), ScreenTargets::FicheView);
+    WAIT_UNTIL(qobject_cast<FicheView *>(active()));
+    auto *form = qobject_cast<FicheView *>(active());
     const QVariantMap request = form->data().toMap();
     const auto config = request.value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
@@ -536,7 +536,7 @@ TEST_F(SuiviViewTest, OpenOnTheClientList)
     ASSERT_TRUE(view);
     view->onItemClick(1);
     choose(QStringLiteral("Ouvrir"));
-    WAIT_UNTIL(qobject_cast<PlaceholderView *>(active()));
+    WAIT_UNTIL(qobject_cast<FicheView *>(active()));
     const auto config = active()->data().toMap().value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->programme, QStringLiteral("clt_maj.w"));
@@ -707,6 +707,8 @@ TEST_F(SuiviViewTest, ScreenTargetsOpenTheList)
                         QVariant::fromValue(menuEntry(QStringLiteral("Ordres"), QStringLiteral("MSUIVI"), QStringLiteral("otv_n"))));
     ASSERT_TRUE(qobject_cast<SuiviView *>(active()));
     ScreenTargets::push(nav, ScreenTargets::FicheView);
+    EXPECT_TRUE(qobject_cast<FicheView *>(active()));
+    ScreenTargets::push(nav, ScreenTargets::StatistiquesView);
     EXPECT_TRUE(qobject_cast<PlaceholderView *>(active()));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleForms.h"
 #include "SampleMissions.h"
 
 #include "platform/amf/Value.h"
@@ -42,12 +43,14 @@ public:
     int disconnections() const { return m_disconnections; }
     int commandsReceived() const { return m_commandsReceived; }
     SampleMissions &missions() { return m_missions; }
+    const SampleForms &forms() const { return m_forms; }
 
 private:
     amf::Value connexion(const amf::Value &request) const;
     bool isLoggedInUser(const amf::Value &user) const;
 
     Account m_account;
+    SampleForms m_forms;
     int m_acceptedDisclaimers = 0;
     int m_disconnections = 0;
     int m_commandsReceived = 0;
