@@ -1,0 +1,16 @@
+# The value fields of the record forms (list, combo box, radio group, check
+# box, colour, date, time) with their selectors, and the text rules they share.
+add_library(trelmo_forms_values STATIC
+    plenor/fiche/ChoiceList.cpp
+    plenor/fiche/ChoiceList.h
+    plenor/fiche/ColorValue.cpp
+    plenor/fiche/ColorValue.h
+    plenor/fiche/DateText.cpp
+    plenor/fiche/DateText.h
+    plenor/fiche/TimeText.cpp
+    plenor/fiche/TimeText.h
+    plenor/fiche/formatters/ZunoTimeFormatter.cpp
+    plenor/fiche/formatters/ZunoTimeFormatter.h
+)
+target_include_directories(trelmo_forms_values PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(trelmo_forms_values PUBLIC trelmo_build_config Qt6::Core Qt6::Gui)
