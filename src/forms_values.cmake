@@ -11,6 +11,23 @@ add_library(trelmo_forms_values STATIC
     plenor/fiche/TimeText.h
     plenor/fiche/formatters/ZunoTimeFormatter.cpp
     plenor/fiche/formatters/ZunoTimeFormatter.h
+    views/components/ComboBoxEntry.h
+    views/components/DateSpinner.cpp
+    views/components/DateSpinner.h
+    views/components/SelectorPopup.cpp
+    views/components/SelectorPopup.h
+    views/components/SpinnerList.cpp
+    views/components/SpinnerList.h
+    views/components/ZunoColorPicker.cpp
+    views/components/ZunoColorPicker.h
+    views/components/ZunoComboBoxSelector.cpp
+    views/components/ZunoComboBoxSelector.h
+    views/components/ZunoDateSelector.cpp
+    views/components/ZunoDateSelector.h
+    views/components/ZunoTimeSelector.cpp
+    views/components/ZunoTimeSelector.h
+    views/renderers/SpinnerItemRenderer.cpp
+    views/renderers/SpinnerItemRenderer.h
 )
 target_include_directories(trelmo_forms_values PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(trelmo_forms_values PUBLIC trelmo_build_config Qt6::Core Qt6::Gui)
+target_link_libraries(trelmo_forms_values PUBLIC trelmo_kit trelmo_records trelmo_build_config Qt6::Widgets)
