@@ -1,0 +1,18 @@
+# Record forms: the field contract, the kinds table and the field classes.
+add_library(trelmo_forms STATIC
+    plenor/fiche/IFicheView.h
+    plenor/fiche/IZunoComponent.h
+    plenor/fiche/IZunoPictureComponent.h
+    plenor/fiche/IZunoTextBox.h
+    plenor/fiche/ZunoComponentKinds.cpp
+    plenor/fiche/ZunoReadOnlyField.cpp
+)
+target_include_directories(trelmo_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(trelmo_forms PUBLIC
+    platform_ui trelmo_records trelmo_kit trelmo_build_config Qt6::Core Qt6::Widgets)
+
+# Field classes of lists, choices, colours, dates and times.
+
+# Field classes of pictures and signatures.
+
+# Field classes of text boxes, buttons, titles, labels and rich text.

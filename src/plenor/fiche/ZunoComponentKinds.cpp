@@ -1,0 +1,89 @@
+#include "plenor/fiche/ZunoComponentKinds.h"
+
+#include "plenor/fiche/ZunoReadOnlyField.h"
+
+// Field classes, one include each.
+
+// Lists, choices, colours, dates and times.
+
+// Pictures and signatures.
+
+// Text boxes, buttons, titles, labels and rich text.
+
+namespace {
+
+bool isObjet(const ZunoComponentSpec &spec, const char *objet)
+{
+    return spec.objet == QLatin1String(objet);
+}
+
+bool isTextBoxOf(const ZunoComponentSpec &spec, const char *lowerType)
+{
+    return isObjet(spec, "TextBox") && spec.type.toLower() == QLatin1String(lowerType);
+}
+
+bool isButtonWith(const ZunoComponentSpec &spec, const char *word)
+{
+    return isObjet(spec, "Button") && spec.extendedContains(QLatin1String(word));
+}
+
+} // namespace
+
+bool ZunoComponentSpec::extendedContains(const QString &word) const
+{
+    for (const QString &extended : extendedProperties) {
+        if (extended.contains(word))
+            return true;
+    }
+    return false;
+}
+
+// Adding a kind: put its maker, make<ZunoClass>, in place of nullptr on its
+// line (and include its header above).
+const QList<ZunoComponentKinds::Kind> &ZunoComponentKinds::kinds()
+{
+    static const QList<Kind> table = {
+        // Dates and times come before the other text boxes.
+        {"ZunoDate", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.datetime"); }, nullptr},
+        {"ZunoTime", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.time"); }, nullptr},
+        {"ZunoComboBox", [](const ZunoComponentSpec &s) { return isObjet(s, "ComboBox"); }, nullptr},
+        {"ZunoCheckBox", [](const ZunoComponentSpec &s) { return isObjet(s, "CheckBox"); }, nullptr},
+        {"ZunoRadioGroup", [](const ZunoComponentSpec &s) { return isObjet(s, "RadioButton"); }, nullptr},
+        {"ZunoColorChooser", [](const ZunoComponentSpec &s) { return isObjet(s, "Color"); }, nullptr},
+        {"ZunoList", [](const ZunoComponentSpec &s) { return isObjet(s, "ListBox"); }, nullptr},
+
+        // Picture before signature, both before the other buttons.
+        {"ZunoPictureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "capture"); }, nullptr},
+        {"ZunoSignatureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "signature"); }, nullptr},
+
+        // Text boxes, buttons, titles, labels and rich text.
+        {"ZunoTextBoxIOS", [](const ZunoComponentSpec &s) { return isObjet(s, "TextBox"); }, nullptr},
+        {"ZunoButton", [](const ZunoComponentSpec &s) { return isObjet(s, "Button"); }, nullptr},
+        {"ZunoLabel", [](const ZunoComponentSpec &s) { return isObjet(s, "Label"); }, nullptr},
+        {"ZunoTitle", [](const ZunoComponentSpec &s) { return isObjet(s, "Title"); }, nullptr},
+        {"ZunoRichTextBox", [](const ZunoComponentSpec &s) { return isObjet(s, "RichTextBox"); }, nullptr},
+    };
+    return table;
+}
+
+const ZunoComponentKinds::Kind *ZunoComponentKinds::kindFor(const ZunoComponentSpec &spec)
+{
+    for (const Kind &kind : kinds()) {
+        if (kind.matches(spec))
+            return &kind;
+    }
+    return nullptr;
+}
+
+IZunoComponent *ZunoComponentKinds::create(const Kind &kind, IFicheView *form)
+{
+    if (kind.make)
+        return kind.make(form);
+    return new ZunoReadOnlyField(QString::fromLatin1(kind.className));
+}
+
+IZunoComponent *ZunoComponentKinds::create(const ZunoComponentSpec &spec, IFicheView *form)
+{
+    const Kind *kind = kindFor(spec);
+    return kind ? create(*kind, form) : nullptr;
+}
