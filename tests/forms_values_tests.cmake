@@ -9,3 +9,10 @@ trelmo_add_test(forms_fields_tests
         plenor/fiche/PickedValueFieldsTest.cpp
         plenor/fiche/ValueFieldFixture.h
     LIBS trelmo_forms)
+
+# Pictures of the fields and their selectors; the application's style is set
+# for the whole executable, so it runs on its own.
+trelmo_add_test(forms_values_screenshot_tests
+    SOURCES
+        plenor/fiche/ValueFieldsScreenshotTest.cpp
+    LIBS trelmo_forms)
