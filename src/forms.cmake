@@ -9,10 +9,21 @@ add_library(trelmo_forms STATIC
 )
 target_include_directories(trelmo_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_forms PUBLIC
-    platform_ui trelmo_records trelmo_kit trelmo_build_config Qt6::Core Qt6::Widgets)
+    platform_ui trelmo_records trelmo_kit trelmo_session trelmo_build_config Qt6::Core Qt6::Widgets)
 
 # Field classes of lists, choices, colours, dates and times.
 
 # Field classes of pictures and signatures.
 
 # Field classes of text boxes, buttons, titles, labels and rich text.
+target_sources(trelmo_forms PRIVATE
+    plenor/fiche/ZunoButton.cpp
+    plenor/fiche/ZunoExtendedProperties.h
+    plenor/fiche/ZunoLabel.cpp
+    plenor/fiche/ZunoRichTextBox.cpp
+    plenor/fiche/ZunoTextBoxIOS.cpp
+    plenor/fiche/ZunoTitle.cpp
+    plenor/fiche/formatters/IZunoTextBoxFormatter.h
+    plenor/fiche/formatters/ZunoTextBoxTextFormatter.cpp
+    plenor/fiche/skins/TrelmoTextInputSkin.cpp
+)

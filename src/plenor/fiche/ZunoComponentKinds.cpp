@@ -16,6 +16,11 @@
 // Pictures and signatures.
 
 // Text boxes, buttons, titles, labels and rich text.
+#include "plenor/fiche/ZunoButton.h"
+#include "plenor/fiche/ZunoLabel.h"
+#include "plenor/fiche/ZunoRichTextBox.h"
+#include "plenor/fiche/ZunoTextBoxIOS.h"
+#include "plenor/fiche/ZunoTitle.h"
 
 namespace {
 
@@ -64,11 +69,11 @@ const QList<ZunoComponentKinds::Kind> &ZunoComponentKinds::kinds()
         {"ZunoSignatureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "signature"); }, nullptr},
 
         // Text boxes, buttons, titles, labels and rich text.
-        {"ZunoTextBoxIOS", [](const ZunoComponentSpec &s) { return isObjet(s, "TextBox"); }, nullptr},
-        {"ZunoButton", [](const ZunoComponentSpec &s) { return isObjet(s, "Button"); }, nullptr},
-        {"ZunoLabel", [](const ZunoComponentSpec &s) { return isObjet(s, "Label"); }, nullptr},
-        {"ZunoTitle", [](const ZunoComponentSpec &s) { return isObjet(s, "Title"); }, nullptr},
-        {"ZunoRichTextBox", [](const ZunoComponentSpec &s) { return isObjet(s, "RichTextBox"); }, nullptr},
+        {"ZunoTextBoxIOS", [](const ZunoComponentSpec &s) { return isObjet(s, "TextBox"); }, make<ZunoTextBoxIOS>},
+        {"ZunoButton", [](const ZunoComponentSpec &s) { return isObjet(s, "Button"); }, make<ZunoButton>},
+        {"ZunoLabel", [](const ZunoComponentSpec &s) { return isObjet(s, "Label"); }, make<ZunoLabel>},
+        {"ZunoTitle", [](const ZunoComponentSpec &s) { return isObjet(s, "Title"); }, make<ZunoTitle>},
+        {"ZunoRichTextBox", [](const ZunoComponentSpec &s) { return isObjet(s, "RichTextBox"); }, make<ZunoRichTextBox>},
     };
     return table;
 }

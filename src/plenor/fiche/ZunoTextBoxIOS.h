@@ -1,0 +1,97 @@
+#pragma once
+
+#include "frontal/TrelmoTextInput.h"
+#include "plenor/fiche/IZunoTextBox.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class IFicheView;
+class IZunoTextBoxFormatter;
+class QFrame;
+class QToolButton;
+struct TraitementEntry;
+
+// The free-text field: a mandatory marker, a single-line input and an
+// action button. It applies the server's case rules and input format, keeps
+// decimal fields to a plain number, reports its value when the user leaves
+// it if the component asks for that, and opens through its "Actions" popup
+// the lookup list, the multiple-selection picker and the field's shortcuts.
+class ZunoTextBoxIOS : public QWidget, public IZunoTextBox
+{
+    Q_OBJECT
+public:
+    static inline const QString TYPE_TEXT = QStringLiteral("System.String");
+    static inline const QString TYPE_NUMBER = QStringLiteral("System.Decimal");
+    static inline const QString TYPE_TIME = QStringLiteral("System.Time");
+    static inline const QString TYPE_DATE = QStringLiteral("System.DateTime");
+
+    explicit ZunoTextBoxIOS(IFicheView *form, QWidget *parent = nullptr);
+    ~ZunoTextBoxIOS() override;
+
+    TrelmoTextInput *textInput() const { return m_textInput; }
+    QFrame *obligatoirePath() const { return m_obligatoirePath; }
+    QToolButton *buttonAction() const { return m_buttonAction; }
+    IZunoTextBoxFormatter *formatter() const { return m_formatter.get(); }
+    bool isLaunchingF4orF5() const { return m_launchingF4orF5; }
+
+    // The entries of the "Actions" popup, in the order it shows them.
+    QList<TraitementEntry> actionEntries() const;
+    // What choosing an entry of the popup does.
+    void chooseAction(const TraitementEntry &entry);
+    // What leaving the input does (also run by the input's focus loss).
+    void leaveInput();
+
+    // A decimal text cut to its leading plain number ("" when none).
+    static QString cutToNumber(const QString &text);
+
+    // IZunoComponent
+    QString composantId() const override { return m_id; }
+    void setComposantId(const QString &id) override { m_id = id; }
+    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
+    std::shared_ptr<Serveur_Composant> composant() const override { return m_composant; }
+    void setComposant(const std::shared_ptr<Serveur_Composant> &composant) override { m_composant = composant; }
+    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
+    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    bool isModified() const override;
+    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    void release() override;
+    void setIsVisible(bool visible) override { setVisible(visible); }
+    QWidget *widget() override { return this; }
+
+    // IZunoTextBox
+    bool majuscule() const override { return position(0) == QLatin1String("M"); }
+    QString text() const override;
+    void setText(const QString &text) override;
+    bool nomPropre() const override { return position(0) == QLatin1String("P"); }
+    QString selection() const override { return position(2); }
+    QString selectionMultiple() const override { return position(3); }
+    bool isObligatoire() const override { return !position(1).isEmpty(); }
+    bool isUnique() const override { return position(1) == QLatin1String("U"); }
+
+private:
+    QString type() const;
+    QString position(int index) const;
+    void showActions();
+    void onChanging(TrelmoTextInput::Change *change);
+    void onChanged();
+
+    IFicheView *m_form;
+    QString m_id;
+    std::shared_ptr<Serveur_Propriete> m_properties;
+    std::shared_ptr<Serveur_Composant> m_composant;
+    std::shared_ptr<Serveur_Fiche_Donnee> m_donnee;
+    QString m_bufferedValue = QStringLiteral("");
+    std::unique_ptr<IZunoTextBoxFormatter> m_formatter;
+    // Split on the first query after new properties; none while the
+    // properties hold no extended properties.
+    mutable std::optional<QStringList> m_positions;
+    bool m_launchingF4orF5 = false;
+
+    QFrame *m_obligatoirePath;
+    TrelmoTextInput *m_textInput;
+    QToolButton *m_buttonAction;
+};
