@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,10 +56,24 @@ SelectorPopup::SelectorPopup(Width width, Blank withBlank, QWidget *parent) : QW
     headerRow->addWidget(m_close);
     column->addWidget(header);
 
-    m_content = new QVBoxLayout;
+    // On a short screen the value control scrolls rather than spill out
+    // of the popup.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("contentScroller"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *body = new QWidget;
+    m_content = new QVBoxLayout(body);
     m_content->setContentsMargins(16, 0, 16, 0);
     m_content->setSpacing(10);
-    column->addLayout(m_content, 1);
+    scroll->setWidget(body);
+    // setWidget gives the body a background of its own; the card shows through.
+    body->setAutoFillBackground(false);
+    scroll->setMinimumHeight(0);
+    column->addWidget(scroll, 1);
+    m_scroll = scroll;
 
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 0, 16, 0);
@@ -89,7 +104,13 @@ void SelectorPopup::place(QWidget *parent, const QString &title)
 {
     m_title = title;
     m_titleDisplay->setText(title);
+    // As tall as the control wants, before the height limit.
+    const QSize body = m_scroll->widget()->sizeHint();
+    m_scroll->setMinimumHeight(body.height());
+    if (m_width == Width::Free)
+        m_scroll->setMinimumWidth(body.width());
     adjustSize();
+    m_scroll->setMinimumHeight(0);
     if (m_width == Width::Fixed)
         resize(WIDTH, height());
     ZunoPopupManager::addPopUp(this, parent, true);

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 class QVBoxLayout;
 
@@ -52,6 +53,7 @@ private:
     QString m_title;
     QLabel *m_titleDisplay;
     QToolButton *m_close;
+    QScrollArea *m_scroll;
     QVBoxLayout *m_content;
     QPushButton *m_confirm;
     QPushButton *m_blank = nullptr;

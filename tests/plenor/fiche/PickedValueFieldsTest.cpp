@@ -4,6 +4,7 @@
 #include "plenor/fiche/ZunoColorChooser.h"
 #include "plenor/fiche/ZunoDate.h"
 #include "plenor/fiche/ZunoTime.h"
+#include "platform/ui/ScreenDensity.h"
 #include "views/components/DateSpinner.h"
 #include "views/components/SpinnerList.h"
 #include "views/components/ZunoColorPicker.h"
@@ -286,6 +287,39 @@ TEST_F(TimeFieldTest, TimeSelectorHeightKeepsOffTheWindowEdges)
     ASSERT_NE(selector, nullptr);
     EXPECT_LE(selector->height(), window.height() - 100);
     EXPECT_TRUE(window.rect().contains(selector->geometry()));
+}
+
+} // namespace
+
+namespace {
+
+using SelectorSizeTest = ValueFieldFixture;
+
+// The selectors keep within 0.8 of the window's height, scaled by the ratio
+// of the design density to the device's.
+TEST_F(SelectorSizeTest, SelectorsFitTheWindowAtTheDeviceDensity)
+{
+    struct DensityGuard
+    {
+        double app = ui::ScreenDensity::applicationDpi(), run = ui::ScreenDensity::runtimeDpi();
+        ~DensityGuard() { ui::ScreenDensity::setDensities(app, run); }
+    } guard;
+    ui::ScreenDensity::setDensities(160, 320);
+    auto *date = make<ZunoDate>();
+    date->setProperties(props());
+    auto *colour = make<ZunoColorChooser>();
+    colour->setProperties(props());
+
+    date->openSelector();
+    auto *dates = openSelector<ZunoDateSelector>();
+    ASSERT_NE(dates, nullptr);
+    EXPECT_EQ(dates->width(), SelectorPopup::WIDTH);
+    EXPECT_LE(dates->height(), int(window.height() * 0.8 * 0.5));
+    EXPECT_TRUE(window.rect().contains(dates->geometry()));
+
+    colour->openPicker();
+    EXPECT_EQ(ZunoPopupManager::currentPopup()->objectName(), QStringLiteral("zunoColorPicker"));
+    EXPECT_LE(ZunoPopupManager::currentPopup()->height(), int(window.height() * 0.8 * 0.5));
 }
 
 } // namespace
