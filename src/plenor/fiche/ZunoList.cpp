@@ -11,6 +11,7 @@
 #include "views/renderers/ListItemRenderer.h"
 
 #include <QMouseEvent>
+#include <QScroller>
 #include <QSet>
 
 namespace {
@@ -32,7 +33,14 @@ ZunoList::ZunoList(IFicheView *form, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // A finger drags the rows; a tap without a drag still reaches the rows.
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     fitHeight();
+}
+
+ZunoList::~ZunoList()
+{
+    QScroller::ungrabGesture(viewport());
 }
 
 void ZunoList::readTool()

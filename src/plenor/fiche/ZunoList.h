@@ -17,6 +17,7 @@ class ZunoList : public QListView, public ZunoFieldState
     Q_OBJECT
 public:
     explicit ZunoList(IFicheView *form, QWidget *parent = nullptr);
+    ~ZunoList() override;
 
     void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
     void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;

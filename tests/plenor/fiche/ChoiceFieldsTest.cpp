@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
@@ -113,6 +114,19 @@ TEST_F(ListFieldTest, ToolModeOpensThePickerWithTheWholeChoiceList)
     list->setProperties(props(QStringLiteral("Lyon,69"), QStringLiteral("x,y,z,AUTRE"), false));
     EXPECT_EQ(list->outilSelectionMultiple(), QStringLiteral("OUTIL_VILLES"));
     tapRow(list, 0);
+    EXPECT_EQ(form.pickers.size(), 1u);
+}
+
+TEST_F(ListFieldTest, TheScrollBarOfAToolListOpensNothing)
+{
+    auto *list = make<ZunoList>();
+    list->setProperties(props(QStringLiteral("a,1,b,2,c,3,d,4,e,5,f,6,g,7,h,8"), QStringLiteral(",,,OUTIL")));
+    QCoreApplication::processEvents();
+    QScrollBar *bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+    EXPECT_TRUE(form.pickers.empty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form.pickers.size(), 1u);
 }
 
