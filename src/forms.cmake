@@ -27,3 +27,17 @@ target_sources(trelmo_forms PRIVATE
     plenor/fiche/formatters/ZunoTextBoxTextFormatter.cpp
     plenor/fiche/skins/TrelmoTextInputSkin.cpp
 )
+
+# The form screen, its layout and the form cache.
+target_sources(trelmo_forms PRIVATE
+    frontal/FicheBuffer.cpp
+    views/FicheView.cpp
+    views/FicheViewEvents.cpp
+    views/FicheViewPages.cpp
+    views/layout/FicheLayout.cpp
+)
+
+# The screens open the form screen by name.
+if(TARGET trelmo_screens)
+    target_link_libraries(trelmo_screens PUBLIC trelmo_forms)
+endif()

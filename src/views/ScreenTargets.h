@@ -10,7 +10,7 @@ class Navigator;
 // The screens that later modules provide (lists, record forms, statistics,
 // scanning, missions), opened by name. Until a module brings its screen, the
 // name opens a placeholder screen titled as the target, holding the data it
-// was pushed with.
+// was pushed with. FicheView opens the record form screen.
 class ScreenTargets
 {
 public:

@@ -1,4 +1,5 @@
 #include "SampleCompany.h"
+#include "SampleForms.h"
 
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Connexion.h"
@@ -233,6 +234,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         ++m_acceptedDisclaimers;
         return true;
     }
+    if (SampleForms::handles(operation))
+        return m_forms.answer(operation, arguments.mid(1), result, fault);
     if (operation == QLatin1String("sendCommand")) {
         ++m_commandsReceived;
         *result = amf::Value(RemoteObjectFactory::serveur_reponse());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleForms.h"
 #include "platform/amf/Value.h"
 
 #include <QByteArray>
@@ -39,12 +40,14 @@ public:
     int acceptedDisclaimers() const { return m_acceptedDisclaimers; }
     int disconnections() const { return m_disconnections; }
     int commandsReceived() const { return m_commandsReceived; }
+    const SampleForms &forms() const { return m_forms; }
 
 private:
     amf::Value connexion(const amf::Value &request) const;
     bool isLoggedInUser(const amf::Value &user) const;
 
     Account m_account;
+    SampleForms m_forms;
     int m_acceptedDisclaimers = 0;
     int m_disconnections = 0;
     int m_commandsReceived = 0;

@@ -39,6 +39,7 @@ ZunoTextBoxIOS::ZunoTextBoxIOS(IFicheView *form, QWidget *parent)
     m_obligatoirePath->hide();
 
     TrelmoTextInputSkin::apply(m_textInput);
+    setFocusProxy(m_textInput);
 
     m_buttonAction->setIcon(Ressources::icon_info.icon());
     m_buttonAction->setIconSize(QSize(32, 32));

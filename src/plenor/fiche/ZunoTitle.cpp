@@ -27,6 +27,9 @@ void ZunoTitle::setProperties(const std::shared_ptr<Serveur_Propriete> &properti
     if (!properties)
         return;
     Label(properties->libelle);
+    // The band follows the form's width, not the width it had when the text came.
+    label->setMinimumWidth(0);
+    label->setMaximumWidth(QWIDGETSIZE_MAX);
     setVisible(properties->visible);
     m_groupe = properties->proprietesEtendues == QLatin1String("groupe");
     if (properties->shortcuts.isEmpty())

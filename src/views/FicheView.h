@@ -1,0 +1,167 @@
+#pragma once
+
+#include "plenor/fiche/IFicheView.h"
+#include "platform/amf/Value.h"
+#include "platform/ui/View.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QWidget;
+class Client_Fiche_Config;
+class Client_Fiche_Evenement;
+class Client_Suivi_Traitement;
+class FicheLayout;
+class IZunoComponent;
+class Serveur_Fiche_Content;
+class Serveur_Reponse;
+class ZunoTitle;
+
+namespace remoting {
+struct Fault;
+}
+
+// The record form screen. Pushed with a FicheOpenRequest (a QVariantMap:
+// ficheConfig, isRecherche, trt, parentSProg, parentSMod, searchCallBack,
+// updateCallBack, ficheContent), it asks the server for the form unless it
+// was pushed with one, builds one field per server component, pages long
+// forms at their group titles, sends the fields' events and obeys the
+// answers' properties, values and commands.
+class FicheView : public ui::View, public IFicheView
+{
+    Q_OBJECT
+public:
+    static inline const QString LOADING_TITLE = QStringLiteral("Chargement...");
+
+    explicit FicheView(QWidget *parent = nullptr);
+    ~FicheView() override;
+
+    // IFicheView
+    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &event,
+                     IZunoComponent *field = nullptr) override;
+    void onActionClick(const TraitementEntry &entry, IZunoComponent *field) override;
+    void openSimpleSelectionList(IZunoTextBox *textBox) override;
+    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config) override;
+    void timedValidate(bool closing = false) override;
+    void cancel() override;
+    void close(bool noEvent = false) override;
+    ui::View *formView() override { return this; }
+    QWidget *menuButton() const override;
+
+    void wait(bool show);
+    // Applies a content's properties and values to the fields the form has.
+    void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void interpreteCommandes(const amf::ArrayPtr &commandes);
+    QVariant createReturnObject() override;
+
+    // The fault box text of a server call.
+    static QString faultText(const remoting::Fault &fault);
+
+    // The fields by id, and the ids in structure order.
+    const QHash<QString, IZunoComponent *> &components() const { return m_components; }
+    IZunoComponent *component(const QString &id) const { return m_components.value(id); }
+    QStringList fieldOrder() const { return m_fieldOrder; }
+    std::shared_ptr<Serveur_Fiche_Content> ficheContent() const { return m_content; }
+
+    // Pages.
+    int currentPage() const { return m_currentPage; }
+    int lastPageDispo() const { return m_lastPageDispo; }
+    bool hasPages() const { return m_hasPages; }
+    bool firstPage() const { return m_firstPage; }
+    bool lastPage() const { return m_lastPage; }
+    // The page of a field: 0 on every page, -1 for none.
+    int pageOf(const QString &id) const { return m_componentsInPage.value(id, -1); }
+    void nextPage();
+    void previousPage();
+    // The mandatory check of the current page; false when it stops the user.
+    bool checkMandatoryFields();
+    // The mandatory check of the whole form at validation.
+    bool checkValidationFields();
+
+    QWidget *contentPane() const { return m_contentPane; }
+    FicheLayout *contentLayout() const { return m_contentLayout; }
+    QScrollArea *scroller() const { return m_scroller; }
+    QWidget *actionButtons() const { return m_actionButtons; }
+    QPushButton *precBlock() const { return m_precBlock; }
+    QPushButton *nextBlock() const { return m_nextBlock; }
+    QString idOk() const { return m_idOk; }
+    QString idCancel() const { return m_idCancel; }
+    bool isClosed() const { return m_closed; }
+    bool closeCanceled() const { return m_closeCanceled; }
+
+    // The program of the opener as the events carry it: ".w" appended unless
+    // it holds ".w" (any case) somewhere already.
+    static QString withProgramSuffix(const QString &program);
+
+private:
+    void onActivated();
+    void readRequest();
+    void onFicheReponse(const std::shared_ptr<Serveur_Reponse> &reponse);
+    void build();
+    void chargeStructure();
+    void chargeProprietes(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void chargeDonnees(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void placeFormButton(IZunoComponent *field);
+    void applyOkVisibility();
+
+    // Pages and captions.
+    void chargePagination(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void managePagination(bool recount);
+    void repositionLabels();
+    void chargePage();
+    bool isGroupVisible(int page) const;
+    void warnMandatory(const QString &text, QWidget *focus);
+
+    // Events and commands.
+    std::shared_ptr<Client_Fiche_Evenement> newFormEvent(bool withSource, bool requestModel = false) const;
+    void send(const std::shared_ptr<Client_Fiche_Evenement> &event);
+    void onReponse(const std::shared_ptr<Serveur_Reponse> &reponse, const QString &champ);
+    void onErrorFiche(const remoting::Fault &fault);
+    void commandReponse(const QVariant &answer, const QVariant &wanted, const QString &code);
+    bool isOwnMessage(const amf::Value &command) const;
+    void sendCancelEvent();
+    void leave();
+
+    // The request.
+    std::shared_ptr<Client_Fiche_Config> m_ficheConfig;
+    QString m_sProg, m_sMod, m_sEtat, m_sRecId;
+    QString m_parentSProg, m_parentSMod;
+    bool m_isRecherche = false;
+    std::shared_ptr<Client_Suivi_Traitement> m_trt;
+    QVariant m_searchCallBack, m_updateCallBack;
+
+    std::shared_ptr<Serveur_Fiche_Content> m_content;
+    QHash<QString, IZunoComponent *> m_components;
+    QStringList m_fieldOrder;
+    QString m_idOk, m_idCancel;
+    bool m_hasImgToSend = false;
+    bool m_built = false;
+
+    QHash<QString, int> m_componentsInPage;
+    QList<ZunoTitle *> m_listPageMarkups;
+    int m_currentPage = 1;
+    int m_lastPageDispo = 1;
+    bool m_hasPages = false;
+    bool m_firstPage = true;
+    bool m_lastPage = true;
+
+    bool m_validating = false;
+    bool m_closeCanceled = false;
+    bool m_closed = false;
+    QVariant m_suiviReturn;
+
+    QToolButton *m_menuButton;
+    QScrollArea *m_scroller;
+    QWidget *m_contentPane;
+    FicheLayout *m_contentLayout;
+    QWidget *m_actionButtons;
+    QPushButton *m_precBlock;
+    QPushButton *m_nextBlock;
+};

@@ -1,0 +1,85 @@
+// The development server's customer form, shown by the form screen.
+#include "SampleForms.h"
+
+#include "frontal/TrelmoTextInput.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Fiche_Config.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+#include "plenor/fiche/IZunoComponent.h"
+#include "plenor/fiche/ZunoTextBoxIOS.h"
+#include "views/FicheView.h"
+#include "views/ScreensFixture.h"
+
+#include <QVariantMap>
+
+namespace {
+
+class SampleFormsTest : public screens::ScreenTest
+{
+protected:
+    amf::Value served(const QString &operation, const amf::Value &argument)
+    {
+        amf::Value result;
+        QString fault;
+        EXPECT_TRUE(forms.answer(operation, {argument}, &result, &fault)) << fault.toStdString();
+        return result;
+    }
+
+    SampleForms forms;
+};
+
+TEST_F(SampleFormsTest, ACustomerOpensAndTheTownIsAnsweredByTheServer)
+{
+    auto config = RemoteObjectFactory::client_fiche_config();
+    config->programme = QStringLiteral("clt_maj.w");
+    config->modele = QStringLiteral("MOB");
+    config->etat = QStringLiteral("M");
+    config->recid = QStringLiteral("1");
+    gateway.answer(QStringLiteral("ficheGetFiche"), served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
+
+    QVariantMap request;
+    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
+    request.insert(QStringLiteral("parentSProg"), QStringLiteral("clt_sv"));
+    nav->pushView<FicheView>(request);
+    auto *fiche = qobject_cast<FicheView *>(active());
+    ASSERT_NE(fiche, nullptr);
+    WAIT_UNTIL(fiche->ficheContent());
+    EXPECT_EQ(fiche->title(), QStringLiteral("Client DUPONT SA"));
+    EXPECT_TRUE(fiche->hasPages());
+    auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
+    auto *cp = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("CP")));
+    ASSERT_TRUE(ville && cp);
+    EXPECT_EQ(ville->text(), QStringLiteral("LYON"));
+
+    // The user types a town and leaves the field: the event goes, and the
+    // server's answer (scripted from the sample company) comes back.
+    ville->textInput()->setText(QStringLiteral("GRENOBLE"));
+    auto event = RemoteObjectFactory::client_fiche_evenement();
+    event->sMod = QStringLiteral("MOB");
+    auto field = ville->getServerEvent();
+    event->composants->dense << amf::Value(field);
+    gateway.answer(QStringLiteral("ficheEvenement"), served(QStringLiteral("ficheEvenement"), amf::Value(event)));
+    ville->leaveInput();
+    WAIT_UNTIL(!boxes().isEmpty());
+    const auto sent = gateway.calls(QStringLiteral("ficheEvenement")).value(0).argument(1).as<Client_Fiche_Evenement>();
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->suiviSourceProgramme, QStringLiteral("clt_sv.w"));
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().last()->message(), QStringLiteral("Code postal de GRENOBLE : 38000."));
+    EXPECT_EQ(cp->text(), QStringLiteral("38000"));
+    EXPECT_FALSE(ville->isModified());
+    EXPECT_EQ(fiche->title(), QStringLiteral("Client \u00e0 GRENOBLE"));
+    saveScreenshot(QStringLiteral("fiche-devserver-answer.png"));
+}
+
+TEST_F(SampleFormsTest, AnotherProgramHasNoForm)
+{
+    auto config = RemoteObjectFactory::client_fiche_config();
+    config->programme = QStringLiteral("otv_saisie.w");
+    const auto answer = RemoteObjectFactory::serveur_reponse(served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
+    ASSERT_TRUE(answer);
+    EXPECT_FALSE(answer->FicheContent());
+}
+
+} // namespace
