@@ -37,6 +37,7 @@ FicheView::FicheView(QWidget *parent)
     , m_precBlock(new QPushButton(this))
     , m_nextBlock(new QPushButton(this))
 {
+    setObjectName(QStringLiteral("FicheView"));
     setTitle(LOADING_TITLE);
 
     // The processes popup is not offered yet: the button stays hidden.
@@ -84,7 +85,10 @@ FicheView::FicheView(QWidget *parent)
 
 FicheView::~FicheView()
 {
-    TrelmoMobiliteContext::instance()->waitPopup(this, false);
+    // A form that goes while its request is under way takes its wait
+    // indicator with it: no answer will ever hide it.
+    if (m_waiting)
+        TrelmoMobiliteContext::instance()->waitPopup(this, false);
 }
 
 QWidget *FicheView::menuButton() const
@@ -185,12 +189,15 @@ void FicheView::build()
         }
     }
     setTitle(m_content->titre);
+    // Built out of sight, shown once: the fields of other pages are never shown.
+    m_contentPane->hide();
     chargeStructure();
     chargeProprietes(m_content);
     chargePagination(m_content);
     repositionLabels();
     chargeDonnees(m_content);
     chargePage();
+    m_contentPane->show();
     m_actionButtons->show();
 
     if (grid) {
@@ -217,7 +224,6 @@ void FicheView::chargeStructure()
         }
     }
 
-    m_contentPane->setUpdatesEnabled(false);
     for (const amf::Value &item : structure->composants->dense) {
         const auto composant = item.as<Serveur_Composant>();
         if (!composant || composant->champ.startsWith(QLatin1String("G-")))
@@ -243,7 +249,6 @@ void FicheView::chargeStructure()
         field->setComposantId(composant->champ);
         m_contentLayout->addWidget(field->widget());
     }
-    m_contentPane->setUpdatesEnabled(true);
 }
 
 void FicheView::chargeProprietes(const std::shared_ptr<Serveur_Fiche_Content> &content)
@@ -319,6 +324,7 @@ void FicheView::onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content)
 void FicheView::wait(bool show)
 {
     TrelmoMobiliteContext::instance()->waitPopup(this, show);
+    m_waiting = show;
     m_precBlock->setEnabled(!show);
     m_nextBlock->setEnabled(!show);
     if (IZunoComponent *ok = m_components.value(m_idOk))

@@ -143,6 +143,7 @@ private:
     QString m_idOk, m_idCancel;
     bool m_hasImgToSend = false;
     bool m_built = false;
+    bool m_waiting = false;
 
     QHash<QString, int> m_componentsInPage;
     QList<ZunoTitle *> m_listPageMarkups;

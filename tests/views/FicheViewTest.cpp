@@ -492,3 +492,38 @@ TEST_F(FicheViewTest, TwoPageFormScreenshots)
 }
 
 } // namespace
+
+namespace {
+
+// CANCEL leaves at once on a one-page form; a paged form asks first.
+TEST_F(FicheViewTest, CancelAsksOnlyOnPagedForms)
+{
+    auto single = samples::content();
+    add(single, composant(QStringLiteral("A"), QStringLiteral("TextBox")), propriete(QStringLiteral("A"), QStringLiteral("A")));
+    add(single, composant(QStringLiteral("BC"), QStringLiteral("Button")),
+        propriete(QStringLiteral("BC"), QStringLiteral("Annuler"), QStringLiteral("CANCEL")));
+    FicheView *fiche = open(single);
+    ASSERT_NE(fiche, nullptr);
+    fiche->cancel();
+    WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
+    const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), 0));
+    ASSERT_TRUE(fieldEvent(event));
+    EXPECT_EQ(fieldEvent(event)->champ, QStringLiteral("BC"));
+    EXPECT_TRUE(boxes().isEmpty());
+
+    FicheView *paged = open(customer());
+    ASSERT_NE(paged, nullptr);
+    paged->cancel();
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().last()->message(), QStringLiteral("Confirmez-vous l'annulation?"));
+    button(boxes().last(), QStringLiteral("Non"))->click();
+    QTest::qWait(20);
+    EXPECT_EQ(active(), paged);
+    EXPECT_EQ(gateway.calls(QStringLiteral("ficheEvenement")).size(), 1);
+    paged->cancel();
+    button(boxes().last(), QStringLiteral("Oui"))->click();
+    WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
+    waitCall(QStringLiteral("ficheEvenement"), 1);
+}
+
+} // namespace

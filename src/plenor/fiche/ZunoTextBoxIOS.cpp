@@ -33,9 +33,15 @@ ZunoTextBoxIOS::ZunoTextBoxIOS(IFicheView *form, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
 
+    // The mandatory marker: a red bar outlined in dark red.
     m_obligatoirePath->setFixedSize(3, 30);
-    m_obligatoirePath->setStyleSheet(
-        QStringLiteral("QFrame { background: #FF0000; border: 1px solid #990000; }"));
+    m_obligatoirePath->setFrameShape(QFrame::Box);
+    m_obligatoirePath->setLineWidth(1);
+    QPalette marker = m_obligatoirePath->palette();
+    marker.setColor(QPalette::Window, QColor(0xFF0000));
+    marker.setColor(QPalette::WindowText, QColor(0x990000));
+    m_obligatoirePath->setPalette(marker);
+    m_obligatoirePath->setAutoFillBackground(true);
     m_obligatoirePath->hide();
 
     TrelmoTextInputSkin::apply(m_textInput);

@@ -103,8 +103,18 @@ int FicheLayout::measureHeight(int width) const
     return total + pad.top() + pad.bottom();
 }
 
+void FicheLayout::invalidate()
+{
+    m_hint = QSize();
+    m_minimum = QSize();
+    m_hfwWidth = -1;
+    QLayout::invalidate();
+}
+
 QSize FicheLayout::sizeHint() const
 {
+    if (m_hint.isValid())
+        return m_hint;
     const QMargins pad = contentsMargins();
     int width = 0;
     for (QLayoutItem *item : m_items) {
@@ -112,11 +122,14 @@ QSize FicheLayout::sizeHint() const
             width = qMax(width, item->sizeHint().width());
     }
     width += pad.left() + pad.right();
-    return QSize(width, measureHeight(width));
+    m_hint = QSize(width, measureHeight(width));
+    return m_hint;
 }
 
 QSize FicheLayout::minimumSize() const
 {
+    if (m_minimum.isValid())
+        return m_minimum;
     const QMargins pad = contentsMargins();
     int width = 0;
     for (QLayoutItem *item : m_items) {
@@ -124,12 +137,17 @@ QSize FicheLayout::minimumSize() const
             width = qMax(width, item->minimumSize().width());
     }
     width += pad.left() + pad.right();
-    return QSize(width, measureHeight(width));
+    m_minimum = QSize(width, measureHeight(width));
+    return m_minimum;
 }
 
 int FicheLayout::heightForWidth(int width) const
 {
-    return measureHeight(width);
+    if (width != m_hfwWidth) {
+        m_hfwWidth = width;
+        m_hfwHeight = measureHeight(width);
+    }
+    return m_hfwHeight;
 }
 
 void FicheLayout::setGeometry(const QRect &rect)

@@ -41,6 +41,7 @@ public:
     int heightForWidth(int width) const override;
     Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
     void setGeometry(const QRect &rect) override;
+    void invalidate() override;
 
 private:
     // Every gap counts in full when measuring, below labels too.
@@ -52,4 +53,7 @@ private:
     int m_gap = 6;
     HorizontalAlign m_align = HorizontalAlign::Left;
     int m_contentHeight = 0;
+    // Measures, kept until the next invalidate.
+    mutable QSize m_hint, m_minimum;
+    mutable int m_hfwWidth = -1, m_hfwHeight = 0;
 };
