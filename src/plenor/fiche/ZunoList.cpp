@@ -115,9 +115,15 @@ std::shared_ptr<Client_Composant_Evenement> ZunoList::getServerEvent()
     return makeEvent(QStringLiteral("L"), getLstVals());
 }
 
+void ZunoList::release()
+{
+    ZunoFieldState::release();
+    m_released = true;
+}
+
 void ZunoList::tapRow(int row)
 {
-    if (!isEnabled())
+    if (!isEnabled() || m_released)
         return;
     if (isToolMode()) {
         openPicker();

@@ -27,6 +27,8 @@ public:
     std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
+    // Also stops answering taps.
+    void release() override;
 
     // The keys of the ticked rows (every row in tool mode), joined by ",".
     QString getLstVals() const;
@@ -59,4 +61,5 @@ private:
     QString m_tool;
     bool m_toolRead = false;
     bool m_pressed = false;
+    bool m_released = false;
 };
