@@ -187,8 +187,9 @@ TEST_F(MenuViewTest, EntryKinds)
             continue;
         }
         ASSERT_NE(active(), menu) << c.kind;
-        // The form screen is titled by its answer; the others by their name.
-        EXPECT_EQ(active()->objectName() == QLatin1String("FicheView") ? active()->objectName() : active()->title(),
+        // The list and form screens are titled by their answers; the others by their name.
+        const QString name = active()->objectName();
+        EXPECT_EQ(name == QLatin1String("SuiviView") || name == QLatin1String("FicheView") ? name : active()->title(),
                   c.opens)
             << c.kind;
         if (QLatin1String(c.opens) == QLatin1String("SuiviView") || QLatin1String(c.prog) == QLatin1String("about")
