@@ -1,4 +1,5 @@
 #include "SampleForms.h"
+#include "SampleValueFields.h"
 
 #include "SampleLists.h"
 
@@ -193,6 +194,7 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
             property->shortcuts = QStringLiteral("color:FFFFFF|background:4A3F8C");
         content->proprietes->dense << amf::Value(property);
     }
+    SampleValueFields::addTo(*structure, *content, customer ? QString::fromUtf8(customer->recid) : QString());
     content->setStructure(structure);
     if (customer) {
         const char *ids[] = {"NOM", "VILLE", "CP", "TEL", "ENCOURS", "NOTES"};
@@ -209,6 +211,8 @@ amf::Value SampleForms::ficheEvenement(const amf::Value &request)
     const auto field = event && event->composants && !event->composants->dense.isEmpty()
         ? event->composants->dense.first().as<Client_Composant_Evenement>()
         : nullptr;
+    if (field && SampleValueFields::handles(*field))
+        return amf::Value(SampleValueFields::answer(*field, event->sMod));
     if (!field || field->champ != QLatin1String("VILLE") || field->evenement != QLatin1String("L")) {
         if (field && field->champ == QLatin1String("BREL")) {
             auto reponse = RemoteObjectFactory::serveur_reponse();

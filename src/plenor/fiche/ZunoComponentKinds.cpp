@@ -5,6 +5,13 @@
 // Field classes, one include each.
 
 // Lists, choices, colours, dates and times.
+#include "plenor/fiche/ZunoCheckBox.h"
+#include "plenor/fiche/ZunoColorChooser.h"
+#include "plenor/fiche/ZunoComboBox.h"
+#include "plenor/fiche/ZunoDate.h"
+#include "plenor/fiche/ZunoList.h"
+#include "plenor/fiche/ZunoRadioGroup.h"
+#include "plenor/fiche/ZunoTime.h"
 
 // Pictures and signatures.
 
@@ -49,13 +56,13 @@ const QList<ZunoComponentKinds::Kind> &ZunoComponentKinds::kinds()
 {
     static const QList<Kind> table = {
         // Dates and times come before the other text boxes.
-        {"ZunoDate", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.datetime"); }, nullptr},
-        {"ZunoTime", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.time"); }, nullptr},
-        {"ZunoComboBox", [](const ZunoComponentSpec &s) { return isObjet(s, "ComboBox"); }, nullptr},
-        {"ZunoCheckBox", [](const ZunoComponentSpec &s) { return isObjet(s, "CheckBox"); }, nullptr},
-        {"ZunoRadioGroup", [](const ZunoComponentSpec &s) { return isObjet(s, "RadioButton"); }, nullptr},
-        {"ZunoColorChooser", [](const ZunoComponentSpec &s) { return isObjet(s, "Color"); }, nullptr},
-        {"ZunoList", [](const ZunoComponentSpec &s) { return isObjet(s, "ListBox"); }, nullptr},
+        {"ZunoDate", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.datetime"); }, make<ZunoDate>},
+        {"ZunoTime", [](const ZunoComponentSpec &s) { return isTextBoxOf(s, "system.time"); }, make<ZunoTime>},
+        {"ZunoComboBox", [](const ZunoComponentSpec &s) { return isObjet(s, "ComboBox"); }, make<ZunoComboBox>},
+        {"ZunoCheckBox", [](const ZunoComponentSpec &s) { return isObjet(s, "CheckBox"); }, make<ZunoCheckBox>},
+        {"ZunoRadioGroup", [](const ZunoComponentSpec &s) { return isObjet(s, "RadioButton"); }, make<ZunoRadioGroup>},
+        {"ZunoColorChooser", [](const ZunoComponentSpec &s) { return isObjet(s, "Color"); }, make<ZunoColorChooser>},
+        {"ZunoList", [](const ZunoComponentSpec &s) { return isObjet(s, "ListBox"); }, make<ZunoList>},
 
         // Picture before signature, both before the other buttons.
         {"ZunoPictureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "capture"); }, nullptr},

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "plenor/fiche/IZunoComponent.h"
+
+#include <QString>
+
+#include <memory>
+
+class IFicheView;
+
+// What every value field keeps of its form and of the server's records; the
+// field classes add their value on top.
+class ZunoFieldState : public IZunoComponent
+{
+public:
+    explicit ZunoFieldState(IFicheView *form) : m_form(form) {}
+
+    QString composantId() const override { return m_id; }
+    void setComposantId(const QString &id) override { m_id = id; }
+    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    std::shared_ptr<Serveur_Composant> composant() const override { return m_composant; }
+    void setComposant(const std::shared_ptr<Serveur_Composant> &composant) override { m_composant = composant; }
+    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
+    void release() override;
+
+    IFicheView *form() const { return m_form; }
+
+protected:
+    // Each change is reported to the server at once.
+    bool isServerBound() const;
+    // A new event of this field: its id, the code and the value, type "E".
+    std::shared_ptr<Client_Composant_Evenement> makeEvent(const QString &code, const QString &value) const;
+    // Hands the event to the form at once, when there is a form.
+    void report(const std::shared_ptr<Client_Composant_Evenement> &event);
+    // Shown or hidden and enabled as the record says; the caller keeps it.
+    void applyCommon(QWidget *control, const std::shared_ptr<Serveur_Propriete> &properties, bool applyActif = true);
+    // The window's screen the selectors open over: the form's screen, else
+    // the field's window.
+    QWidget *popupParent(QWidget *field) const;
+
+    IFicheView *m_form;
+    QString m_id;
+    std::shared_ptr<Serveur_Propriete> m_properties;
+    std::shared_ptr<Serveur_Composant> m_composant;
+    std::shared_ptr<Serveur_Fiche_Donnee> m_donnee;
+};
