@@ -708,7 +708,8 @@ TEST_F(SuiviViewTest, ScreenTargetsOpenTheList)
     ASSERT_TRUE(qobject_cast<SuiviView *>(active()));
     ScreenTargets::push(nav, ScreenTargets::FicheView);
     EXPECT_TRUE(qobject_cast<FicheView *>(active()));
-    ScreenTargets::push(nav, ScreenTargets::StatistiquesView);
+    // A target no screen stands for still opens something.
+    ScreenTargets::push(nav, QStringLiteral("AutreVue"));
     EXPECT_TRUE(qobject_cast<PlaceholderView *>(active()));
 }
 

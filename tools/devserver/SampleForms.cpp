@@ -194,7 +194,7 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
             property->shortcuts = QStringLiteral("color:FFFFFF|background:4A3F8C");
         content->proprietes->dense << amf::Value(property);
     }
-    SampleValueFields::addTo(*structure, *content, customer ? QString::fromUtf8(customer->recid) : QString());
+    SampleValueFields::addTo(*structure, *content, customer ? config->recid : QString());
     content->setStructure(structure);
     if (customer) {
         const char *ids[] = {"NOM", "VILLE", "CP", "TEL", "ENCOURS", "NOTES"};
