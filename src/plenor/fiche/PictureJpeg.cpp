@@ -1,0 +1,34 @@
+#include "plenor/fiche/PictureJpeg.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtDebug>
+
+bool PictureJpeg::available()
+{
+    static const bool present = QImageWriter::supportedImageFormats().contains("jpeg")
+        && QImageReader::supportedImageFormats().contains("jpeg");
+    return present;
+}
+
+bool PictureJpeg::checkAtStartup()
+{
+    if (!available())
+        qWarning("No JPEG image plugin: picture and signature fields cannot send their pictures.");
+    return available();
+}
+
+QByteArray PictureJpeg::encode(const QImage &image)
+{
+    if (image.isNull() || !available())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(QUALITY);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
