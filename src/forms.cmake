@@ -1,4 +1,12 @@
 # Record forms: the field contract, the kinds table and the field classes.
+# They stand on the session, which comes with the kit, the device services
+# and the proxy (src/app.cmake).
+if(NOT (TARGET trelmo_kit AND TARGET trelmo_device AND TARGET trelmo_records
+        AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/frontal/model/AMFProxy.h
+        AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/services/utilities/GPSManager.h))
+    return()
+endif()
+
 add_library(trelmo_forms STATIC
     plenor/fiche/IFicheView.h
     plenor/fiche/IZunoComponent.h

@@ -1,4 +1,8 @@
 # Tests of the record forms.
+if(NOT TARGET trelmo_forms)
+    return()
+endif()
+
 set(_forms_test_sources
     frontal/FicheBufferTest.cpp
     plenor/fiche/FicheSamples.h
@@ -22,4 +26,11 @@ if(TARGET test_gateway AND TARGET trelmo_devserver_company)
     trelmo_add_test(forms_devserver_tests
         SOURCES devserver/SampleFormsTest.cpp
         LIBS trelmo_forms trelmo_screens trelmo_devserver_company test_gateway platform_credentials Qt6::Positioning)
+endif()
+
+# The road to a customer form on the development server.
+if(TARGET trelmo_app AND TARGET trelmo_devserver_company)
+    trelmo_add_test(forms_road_tests
+        SOURCES devserver/DevServerFormTest.cpp
+        LIBS trelmo_app trelmo_devserver_company)
 endif()

@@ -37,6 +37,7 @@ FicheView::FicheView(QWidget *parent)
     , m_precBlock(new QPushButton(this))
     , m_nextBlock(new QPushButton(this))
 {
+    setObjectName(QStringLiteral("FicheView"));
     setTitle(LOADING_TITLE);
 
     // The processes popup is not offered yet: the button stays hidden.

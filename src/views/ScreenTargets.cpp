@@ -3,13 +3,23 @@
 #include "platform/ui/Navigator.h"
 #include "views/FicheView.h"
 #include "views/PlaceholderView.h"
+#ifdef TRELMO_WITH_LISTS
+#include "views/SuiviView.h"
+#endif
 
 void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const QVariant &data)
 {
     if (!navigator)
         return;
-    if (target == FicheView)
+#ifdef TRELMO_WITH_LISTS
+    if (target == SuiviView) {
+        navigator->pushView<::SuiviView>(data);
+        return;
+    }
+#endif
+    if (target == FicheView) {
         navigator->pushView<::FicheView>(data);
-    else
-        navigator->pushView(PlaceholderView::factory(target), data);
+        return;
+    }
+    navigator->pushView(PlaceholderView::factory(target), data);
 }

@@ -275,6 +275,7 @@ TEST_F(FicheViewTest, EveryKindShowsItsField)
     ASSERT_EQ(fiche->components().size(), ids.size());
     for (const QString &id : ids)
         EXPECT_TRUE(shown(fiche, id)) << id.toStdString();
+    saveScreenshot(QStringLiteral("fiche-every-kind.png"));
 }
 
 TEST_F(FicheViewTest, TheLaterOfTwoComponentsWithOneIdIsTheField)
@@ -524,6 +525,75 @@ TEST_F(FicheViewTest, CancelAsksOnlyOnPagedForms)
     button(boxes().last(), QStringLiteral("Oui"))->click();
     WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
     waitCall(QStringLiteral("ficheEvenement"), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A shortcut goes alone, with its code and type "SH"; a server-asked lookup
+// empties the text box it opened for.
+TEST_F(FicheViewTest, ShortcutsAndTheServersLookup)
+{
+    auto c = samples::content();
+    auto p = propriete(QStringLiteral("REF"), QStringLiteral("R\u00e9f\u00e9rence"), QStringLiteral(",,art_sv|Articles"));
+    p->shortcuts = QStringLiteral("HIST,Historique");
+    add(c, composant(QStringLiteral("REF"), QStringLiteral("TextBox")), p, QStringLiteral("A12"));
+    add(c, composant(QStringLiteral("QTE"), QStringLiteral("TextBox")), propriete(QStringLiteral("QTE"), QStringLiteral("Q")));
+    FicheView *fiche = open(c);
+    ASSERT_NE(fiche, nullptr);
+    auto *ref = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("REF")));
+    ASSERT_NE(ref, nullptr);
+    dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("QTE")))->textInput()->setText(QStringLiteral("3"));
+
+    auto answer = samples::content();
+    answer->nextComp = QStringLiteral("F4");
+    answer->bloque = true;
+    gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(answer))));
+    ref->chooseAction(ref->actionEntries().last());
+    const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), 0));
+    ASSERT_TRUE(event);
+    ASSERT_EQ(event->composants->dense.size(), 1);
+    EXPECT_EQ(event->suiviSourceProgramme, QStringLiteral("clt_sv.w"));
+    const auto field = fieldEvent(event);
+    EXPECT_EQ(field->champ, QStringLiteral("REF"));
+    EXPECT_EQ(field->evenement, QStringLiteral("HIST"));
+    EXPECT_EQ(field->type, QStringLiteral("SH"));
+    EXPECT_EQ(field->valeur, QStringLiteral("A12"));
+    WAIT_UNTIL(ref->text().isEmpty());
+
+    // Not blocked: no lookup, the text stays.
+    ref->textInput()->setText(QStringLiteral("B7"));
+    answer->bloque = false;
+    gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(answer))));
+    fiche->serverEvent(ref->getServerEvent());
+    waitCall(QStringLiteral("ficheEvenement"), 1);
+    QTest::qWait(50);
+    EXPECT_EQ(ref->text(), QStringLiteral("B7"));
+}
+
+// onUpdate shows a field hidden until then only on its own page or every
+// page; every group title hidden keeps the reachable pages.
+TEST_F(FicheViewTest, UpdatesAndHiddenTitles)
+{
+    FicheView *fiche = open(customer());
+    ASSERT_NE(fiche, nullptr);
+    auto update = samples::content();
+    update->proprietes->dense << amf::Value(propriete(QStringLiteral("TEL"), QStringLiteral("T\u00e9l\u00e9phone")))
+                              << amf::Value(propriete(QStringLiteral("CA"), QStringLiteral("CA"), QString(), false));
+    fiche->onUpdate(update);
+    EXPECT_FALSE(shown(fiche, QStringLiteral("TEL"))); // page 2
+    EXPECT_FALSE(shown(fiche, QStringLiteral("CA")));
+    EXPECT_FALSE(fiche->closeCanceled());
+
+    auto hideAll = samples::content();
+    for (const char *t : {"T1", "T2"})
+        hideAll->proprietes->dense << amf::Value(propriete(QString::fromLatin1(t), QStringLiteral("t"), QStringLiteral("groupe"), false));
+    gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(hideAll))));
+    fiche->serverEvent(fiche->component(QStringLiteral("VILLE"))->getServerEvent());
+    WAIT_UNTIL(!fiche->component(QStringLiteral("T1"))->properties()->visible);
+    EXPECT_EQ(fiche->lastPageDispo(), 2);
+    EXPECT_TRUE(fiche->hasPages());
 }
 
 } // namespace

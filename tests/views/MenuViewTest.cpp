@@ -187,7 +187,11 @@ TEST_F(MenuViewTest, EntryKinds)
             continue;
         }
         ASSERT_NE(active(), menu) << c.kind;
-        EXPECT_EQ(active()->title(), c.opens) << c.kind;
+        // The list and form screens are titled by their answers; the others by their name.
+        const QString name = active()->objectName();
+        EXPECT_EQ(name == QLatin1String("SuiviView") || name == QLatin1String("FicheView") ? name : active()->title(),
+                  c.opens)
+            << c.kind;
         if (QLatin1String(c.opens) == QLatin1String("SuiviView") || QLatin1String(c.prog) == QLatin1String("about")
             || QLatin1String(c.prog) == QLatin1String("config")) {
             EXPECT_EQ(active()->data().value<MenuEntry>(), e) << c.kind;
@@ -273,7 +277,7 @@ TEST_F(MenuViewTest, ProcessAnswerIsObeyedInOrder)
     // The "deconnect" of a menu process is only shown.
     EXPECT_TRUE(gateway.calls(QStringLiteral("deconnexion")).isEmpty());
 
-    EXPECT_EQ(active()->title(), "FicheView");
+    EXPECT_EQ(active()->objectName(), "FicheView");
     const QVariantMap request = active()->data().toMap();
     const auto config = request.value("ficheConfig").value<std::shared_ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
@@ -296,7 +300,7 @@ TEST_F(MenuViewTest, FenetreWithoutModelKeepsTheCommandsModel)
     gateway.answer(QStringLiteral("suiviTraitement"), answerWith({amf::Value(amf::ObjectPtr(fenetre))}));
     MenuView *menu = openMenu({});
     runProcess(menu, QStringLiteral("TRT|A"));
-    WAIT_UNTIL((active()->title()) == (QStringLiteral("FicheView")));
+    WAIT_UNTIL((active()->objectName()) == (QStringLiteral("FicheView")));
     const auto config = active()->data().toMap().value("ficheConfig").value<std::shared_ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->modele, "SENT");

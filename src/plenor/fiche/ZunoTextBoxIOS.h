@@ -2,6 +2,7 @@
 
 #include "frontal/TrelmoTextInput.h"
 #include "plenor/fiche/IZunoTextBox.h"
+#include "views/components/TraitementEntry.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -12,7 +13,6 @@ class IFicheView;
 class IZunoTextBoxFormatter;
 class QFrame;
 class QToolButton;
-struct TraitementEntry;
 
 // The free-text field: a mandatory marker, a single-line input and an
 // action button. It applies the server's case rules and input format, keeps

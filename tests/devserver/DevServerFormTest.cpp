@@ -1,0 +1,132 @@
+// The road of a user to a customer form on the development server: login,
+// the customer opened as the client list opens it, a town changed and the
+// server's answer seen.
+#include "DevServer.h"
+#include "SampleCompany.h"
+
+#include "TrelmoMobilite.h"
+#include "TrelmoMobiliteContext.h"
+#include "TrelmoMobiliteContextFixture.h"
+#include "components/MessageBox.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/TrelmoTextInput.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Fiche_Config.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/PopupLayer.h"
+#include "plenor/fiche/ZunoTextBoxIOS.h"
+#include "views/AccueilView.h"
+#include "views/FicheView.h"
+#include "views/LoginView.h"
+#include "views/ScreenTargets.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DevServerFormTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
+            QApplication::setStyle(new TrelmoButtonSkin);
+    }
+
+    void SetUp() override
+    {
+        fixture::resetSession();
+        ctx = TrelmoMobiliteContext::instance();
+        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
+        const quint16 port = server.listen(0);
+        ASSERT_NE(port, 0);
+        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        window = std::make_unique<TrelmoMobilite>();
+        window->resize(ui::MobileWindow::DefaultSize);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup))
+                box->dispose();
+        }
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QList<MessageBox *> boxes() const
+    {
+        QList<MessageBox *> out;
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
+                out.append(box);
+        }
+        return out;
+    }
+
+    TrelmoMobiliteContext *ctx = nullptr;
+    SampleCompany company;
+    DevServer server{&company, &RemoteClassRegistry::instance()};
+    std::unique_ptr<TrelmoMobilite> window;
+};
+
+TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
+{
+    auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
+    ASSERT_TRUE(login);
+    login->login()->setText(QStringLiteral("Demo"));
+    login->pwd()->setText(QStringLiteral("demo"));
+    login->societe()->setText(QStringLiteral("demo"));
+    login->connectButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }, 10000));
+
+    // As the client list opens its second row.
+    auto config = RemoteObjectFactory::client_fiche_config();
+    config->programme = QStringLiteral("clt_maj.w");
+    config->modele = QStringLiteral("MOB");
+    config->etat = QStringLiteral("M");
+    config->recid = QStringLiteral("2");
+    QVariantMap request;
+    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
+    request.insert(QStringLiteral("isRecherche"), false);
+    request.insert(QStringLiteral("parentSProg"), QStringLiteral("clt_sv"));
+    request.insert(QStringLiteral("parentSMod"), QStringLiteral("MOB"));
+    ScreenTargets::push(window->navigator(), ScreenTargets::FicheView, request);
+    auto *fiche = qobject_cast<FicheView *>(window->navigator()->activeView());
+    ASSERT_TRUE(fiche);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(fiche->ficheContent()); }, 10000));
+    EXPECT_EQ(fiche->title(), QStringLiteral("Client MARTIN LOGISTIQUE"));
+
+    auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
+    auto *cp = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("CP")));
+    ASSERT_TRUE(ville && cp);
+    ville->textInput()->setFocus();
+    ville->textInput()->selectAll();
+    QTest::keyClicks(ville->textInput(), QStringLiteral("saint-etienne"));
+    EXPECT_EQ(ville->text(), QStringLiteral("SAINT-ETIENNE")); // the "M" rule while typing
+    ville->leaveInput();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes().isEmpty(); }, 10000));
+    EXPECT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().last()->message(), QStringLiteral("Code postal de SAINT-ETIENNE : 42000."));
+    EXPECT_EQ(cp->text(), QStringLiteral("42000"));
+    EXPECT_EQ(fiche->title(), QStringLiteral("Client \u00e0 SAINT-ETIENNE"));
+
+    const auto event = company.forms().lastEvent().as<Client_Fiche_Evenement>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->suiviSourceProgramme, QStringLiteral("clt_sv.w"));
+    EXPECT_EQ(event->recid, QStringLiteral("2"));
+}
+
+} // namespace
