@@ -2,6 +2,7 @@
 
 #include "plenor/fiche/IZunoComponent.h"
 #include "plenor/fiche/IZunoPictureComponent.h"
+#include "plenor/fiche/PictureJpeg.h"
 #include "plenor/fiche/ZunoPictureButton.h"
 #include "plenor/fiche/ZunoPictureOptions.h"
 #include "services/utilities/ImageManager.h"
@@ -40,9 +41,10 @@ void FichePictureJoin::prepareSingle(const QList<IZunoComponent *> &fields)
     }
     if (stack.nbImage() == 0)
         return;
+    const Decision single{Send::Stack, stack.imgBitMap(), PictureJpeg::encode(stack.imgBitMap())};
     for (IZunoComponent *field : fields) {
         if (dynamic_cast<ZunoPictureButton *>(field))
-            m_decisions.insert(field, {Send::Stack, stack.imgBitMap()});
+            m_decisions.insert(field, single);
     }
 }
 
@@ -79,9 +81,9 @@ void FichePictureJoin::prepareJoined(const QList<IZunoComponent *> &fields)
             continue;
         const auto entry = table.constFind(ZunoPictureOptions::idNumber(field->composantId()));
         if (entry == table.constEnd())
-            m_decisions.insert(field, {Send::Nothing, {}});
+            m_decisions.insert(field, {Send::Nothing, {}, {}});
         else if (entry->nbImage() > 1)
-            m_decisions.insert(field, {Send::Export, entry->imgBitMap()});
+            m_decisions.insert(field, {Send::Export, entry->imgBitMap(), {}});
     }
 }
 
@@ -93,7 +95,7 @@ FichePictureJoin::Events FichePictureJoin::eventsOf(IZunoComponent *field) const
     const Decision decision = m_decisions.value(field);
     switch (decision.send) {
     case Send::Stack:
-        return ZunoPictureButton::eventsOf(field->composantId(), {decision.image});
+        return ZunoPictureButton::eventsOf(field->composantId(), {decision.image}, decision.jpeg);
     case Send::Nothing:
         return {};
     case Send::Export:

@@ -41,6 +41,8 @@ private:
     {
         Send send = Send::Own;
         QImage image;
+        // The single stack, encoded once for every picture field.
+        QByteArray jpeg;
     };
 
     void prepareSingle(const QList<IZunoComponent *> &fields);

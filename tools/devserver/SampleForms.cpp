@@ -1,5 +1,7 @@
 #include "SampleForms.h"
 
+#include "SampleDelivery.h"
+
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -154,6 +156,7 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
             property->shortcuts = QStringLiteral("color:FFFFFF|background:4A3F8C");
         content->proprietes->dense << amf::Value(property);
     }
+    SampleDelivery::addPage(structure, content->proprietes);
     content->setStructure(structure);
     if (customer) {
         const std::pair<const char *, const char *> values[] = {
@@ -170,6 +173,8 @@ amf::Value SampleForms::ficheEvenement(const amf::Value &request)
 {
     m_lastEvent = request;
     const auto event = request.as<Client_Fiche_Evenement>();
+    if (amf::Value validated; SampleDelivery::answerValidation(event, kCustomerProgram, &validated))
+        return validated;
     const auto field = event && event->composants && !event->composants->dense.isEmpty()
         ? event->composants->dense.first().as<Client_Composant_Evenement>()
         : nullptr;
