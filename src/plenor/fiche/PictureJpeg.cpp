@@ -5,11 +5,25 @@
 #include <QImageWriter>
 #include <QtDebug>
 
+namespace {
+bool &present()
+{
+    static bool value = QImageWriter::supportedImageFormats().contains("jpeg")
+        && QImageReader::supportedImageFormats().contains("jpeg");
+    return value;
+}
+} // namespace
+
 bool PictureJpeg::available()
 {
-    static const bool present = QImageWriter::supportedImageFormats().contains("jpeg")
-        && QImageReader::supportedImageFormats().contains("jpeg");
-    return present;
+    return present();
+}
+
+bool PictureJpeg::setAvailable(bool available)
+{
+    const bool before = present();
+    present() = available;
+    return before;
 }
 
 bool PictureJpeg::checkAtStartup()

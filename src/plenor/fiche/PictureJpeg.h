@@ -14,6 +14,9 @@ public:
 
     // The image plugin that writes and reads JPEG is there; looked up once.
     static bool available();
+    // Makes available() answer as given (tests of a machine without the
+    // plugin); returns what it answered before.
+    static bool setAvailable(bool available);
     // Logs a warning when the plugin is missing; the application calls it
     // at start-up.
     static bool checkAtStartup();

@@ -4,6 +4,7 @@
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "plenor/fiche/PictureJpeg.h"
 #include "plenor/fiche/ZunoPictureButton.h"
+#include "plenor/fiche/ZunoSignatureButton.h"
 #include "plenor/fiche/skins/ZunoPictureButtonSkin.h"
 #include "views/PictureView.h"
 #include "views/models/PictureListModel.h"
@@ -349,6 +350,20 @@ TEST_F(ZunoPictureButtonTest, ExportPictureReplacesTheLastAndIsForgottenAfterwar
     button->setPicture(QImage());
     EXPECT_TRUE(button->pictures().isEmpty());
     EXPECT_FALSE(button->isModified());
+}
+
+TEST_F(ZunoPictureButtonTest, WithoutJpegTheFieldsSaySoAndTakeNothing)
+{
+    const bool before = PictureJpeg::setAvailable(false);
+    auto button = field(form, QStringLiteral("7"));
+    EXPECT_EQ(button->skin()->nbImages->text(), PictureJpeg::UNAVAILABLE);
+    EXPECT_FALSE(button->skin()->grpCamera->isEnabled());
+    EXPECT_FALSE(button->skin()->grpBrowseFile->isEnabled());
+    EXPECT_TRUE(PictureJpeg::encode(colourful(10, 10)).isEmpty());
+    auto signature = std::make_unique<ZunoSignatureButton>(&form);
+    signature->setProperties(propriete(QStringLiteral("9"), QStringLiteral("Signature"), QStringLiteral("signature")));
+    EXPECT_TRUE(signature->text().contains(PictureJpeg::UNAVAILABLE));
+    PictureJpeg::setAvailable(before);
 }
 
 TEST_F(ZunoPictureButtonTest, ScreenshotOfThePopupWithThumbnails)
