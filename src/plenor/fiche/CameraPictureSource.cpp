@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <memory>
 #include <stdexcept>
 
 CameraPictureSource::CameraPictureSource(QObject *parent)
@@ -54,11 +55,11 @@ void CameraPictureSource::capture(QWidget *over)
     if (over)
         dialog->resize(over->window()->size());
 
-    bool *answered = new bool(false);
+    // Closed without a photo nor an error: the user gave up.
+    auto answered = std::make_shared<bool>(false);
     connect(dialog, &QObject::destroyed, this, [this, answered] {
         if (!*answered)
             emit cancelled();
-        delete answered;
     });
     connect(take, &QPushButton::clicked, imageCapture, [imageCapture] { imageCapture->capture(); });
     connect(imageCapture, &QImageCapture::imageCaptured, dialog, [this, dialog, answered](int, const QImage &image) {
