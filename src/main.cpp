@@ -1,4 +1,5 @@
 #include "TrelmoMobilite.h"
+#include "plenor/fiche/PictureJpeg.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
 
     QApplication::setStyle(new TrelmoButtonSkin);
+    // Photos and signatures travel as JPEG; their fields say so when it is missing.
+    PictureJpeg::checkAtStartup();
 
     TrelmoMobilite window;
     window.show();

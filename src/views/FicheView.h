@@ -84,6 +84,10 @@ public:
     bool checkMandatoryFields();
     // The mandatory check of the whole form at validation.
     bool checkValidationFields();
+    // The events of the picture and signature fields for a validation whose
+    // check has passed, joined as their options say, in structure order
+    // (FichePictureJoin gives them field by field).
+    QList<std::shared_ptr<Client_Composant_Evenement>> pictureEvents() const;
 
     QWidget *contentPane() const { return m_contentPane; }
     FicheLayout *contentLayout() const { return m_contentLayout; }

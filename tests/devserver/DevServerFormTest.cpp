@@ -128,6 +128,11 @@ TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(fiche->ficheContent()); }, 10000));
     EXPECT_TRUE(fiche->title().startsWith(QStringLiteral("Client ")));
     EXPECT_GT(fiche->title().size(), 8);
+    // The delivery page's photo field tells that this machine has no camera.
+    for (MessageBox *box : boxes()) {
+        if (box->title() == QLatin1String("Not supported"))
+            box->dispose();
+    }
 
     auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
     auto *cp = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("CP")));

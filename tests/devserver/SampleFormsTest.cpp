@@ -47,6 +47,11 @@ TEST_F(SampleFormsTest, ACustomerOpensAndTheTownIsAnsweredByTheServer)
     auto *fiche = qobject_cast<FicheView *>(active());
     ASSERT_NE(fiche, nullptr);
     WAIT_UNTIL(fiche->ficheContent());
+    // The delivery page's photo field tells that this machine has no camera.
+    for (MessageBox *box : boxes()) {
+        if (box->title() == QLatin1String("Not supported"))
+            box->dispose();
+    }
     EXPECT_EQ(fiche->title(), QStringLiteral("Client DUPONT SA"));
     EXPECT_TRUE(fiche->hasPages());
     auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));

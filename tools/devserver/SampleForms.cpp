@@ -1,6 +1,7 @@
 #include "SampleForms.h"
 #include "SampleValueFields.h"
 
+#include "SampleDelivery.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -195,6 +196,7 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
         content->proprietes->dense << amf::Value(property);
     }
     SampleValueFields::addTo(*structure, *content, customer ? config->recid : QString());
+    SampleDelivery::addPage(structure, content->proprietes);
     content->setStructure(structure);
     if (customer) {
         const char *ids[] = {"NOM", "VILLE", "CP", "TEL", "ENCOURS", "NOTES"};
@@ -208,6 +210,8 @@ amf::Value SampleForms::ficheEvenement(const amf::Value &request)
 {
     m_lastEvent = request;
     const auto event = request.as<Client_Fiche_Evenement>();
+    if (amf::Value validated; SampleDelivery::answerValidation(event, kCustomerProgram, &validated))
+        return validated;
     const auto field = event && event->composants && !event->composants->dense.isEmpty()
         ? event->composants->dense.first().as<Client_Composant_Evenement>()
         : nullptr;

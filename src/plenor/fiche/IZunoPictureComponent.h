@@ -28,6 +28,11 @@ public:
     // picture bytes.
     virtual QImage pictureBitMapData() const = 0;
     virtual void setPictureBitMapData(const QImage &picture) = 0;
+    // Forgets what the form wrote with setPictureBitMapData: the field sends
+    // its own picture again. The form calls it once it has collected the
+    // events of a validation, so that the next validation joins the fields'
+    // own pictures again, whatever happened to this one.
+    virtual void restoreOwnPicture() = 0;
     // The join number: option "join" as a number, else the field id as one.
     virtual int link() const = 0;
     virtual bool isLinked() const = 0;

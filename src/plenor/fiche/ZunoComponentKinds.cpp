@@ -14,6 +14,8 @@
 #include "plenor/fiche/ZunoTime.h"
 
 // Pictures and signatures.
+#include "plenor/fiche/ZunoPictureButton.h"
+#include "plenor/fiche/ZunoSignatureButton.h"
 
 // Text boxes, buttons, titles, labels and rich text.
 #include "plenor/fiche/ZunoButton.h"
@@ -65,8 +67,8 @@ const QList<ZunoComponentKinds::Kind> &ZunoComponentKinds::kinds()
         {"ZunoList", [](const ZunoComponentSpec &s) { return isObjet(s, "ListBox"); }, make<ZunoList>},
 
         // Picture before signature, both before the other buttons.
-        {"ZunoPictureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "capture"); }, nullptr},
-        {"ZunoSignatureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "signature"); }, nullptr},
+        {"ZunoPictureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "capture"); }, make<ZunoPictureButton>},
+        {"ZunoSignatureButton", [](const ZunoComponentSpec &s) { return isButtonWith(s, "signature"); }, make<ZunoSignatureButton>},
 
         // Text boxes, buttons, titles, labels and rich text.
         {"ZunoTextBoxIOS", [](const ZunoComponentSpec &s) { return isObjet(s, "TextBox"); }, make<ZunoTextBoxIOS>},

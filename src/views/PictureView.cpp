@@ -1,0 +1,104 @@
+#include "views/PictureView.h"
+
+#include "services/utilities/ZunoPopupManager.h"
+#include "views/models/PictureListModel.h"
+#include "views/renderers/ListPictureRenderer.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+PictureView::PictureView(QWidget *parent)
+    : QWidget(parent)
+    , m_mainGroup(new QWidget(this))
+    , m_imageList(new QListView(m_mainGroup))
+    , m_model(new PictureListModel(this))
+    , m_renderer(new ListPictureRenderer(this))
+    , m_actionButtons(new QWidget(m_mainGroup))
+    , m_actionButtonLayout(new QHBoxLayout(m_actionButtons))
+    , m_okButton(new QPushButton(QStringLiteral("OK"), m_actionButtons))
+{
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(0x222222));
+    setPalette(p);
+
+    m_imageList->setModel(m_model);
+    m_imageList->setItemDelegate(m_renderer);
+    m_imageList->setUniformItemSizes(true);
+    m_imageList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_imageList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_imageList->setFrameShape(QFrame::NoFrame);
+    m_imageList->viewport()->installEventFilter(this);
+    connect(m_renderer, &ListPictureRenderer::itemClick, this, &PictureView::onItemClick);
+
+    m_okButton->setMinimumHeight(60);
+    m_actionButtonLayout->setContentsMargins(8, 4, 8, 8);
+    m_actionButtonLayout->addWidget(m_okButton);
+    connect(m_okButton, &QPushButton::clicked, this, [this] {
+        emit pictureEvent(PictureEvent(PictureEvent::PICTUREOK, m_listebmpData ? *m_listebmpData : QList<QImage>()));
+    });
+
+    auto *body = new QVBoxLayout(m_mainGroup);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(m_imageList, 1);
+    body->addWidget(m_actionButtons);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_mainGroup);
+}
+
+void PictureView::show(QWidget *parent, QList<QImage> *pictures)
+{
+    if (m_myParent != parent) {
+        if (m_myParent)
+            m_myParent->removeEventFilter(this);
+        m_myParent = parent;
+        if (parent)
+            parent->installEventFilter(this);
+    }
+    m_listebmpData = pictures;
+    m_model->setPictures(pictures);
+    ZunoPopupManager::addPopUp(this, parent, true);
+    fitParent();
+}
+
+void PictureView::fitParent()
+{
+    if (!m_myParent || !parentWidget())
+        return;
+    // Always exactly over the form it covers.
+    const QRect area(m_myParent->mapTo(parentWidget(), QPoint(0, 0)), m_myParent->size());
+    setMinimumSize(area.size());
+    setMaximumSize(area.size());
+    setGeometry(area);
+}
+
+void PictureView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_renderer->setRowWidth(m_imageList->viewport()->width());
+    m_imageList->doItemsLayout();
+}
+
+bool PictureView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_myParent && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        fitParent();
+    if (watched == m_imageList->viewport() && event->type() == QEvent::Resize) {
+        m_renderer->setRowWidth(m_imageList->viewport()->width());
+        m_imageList->doItemsLayout();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void PictureView::onItemClick(const QModelIndex &index)
+{
+    if (index.isValid())
+        m_model->removeRows(index.row(), 1);
+}
