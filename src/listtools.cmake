@@ -1,4 +1,5 @@
-# The list screen's companions: the sort screen and its rules.
+# The list screen's companions: the sort screen and its rules, and the
+# multiple-selection picker that record forms open.
 if(TARGET trelmo_kit AND TARGET trelmo_records)
 add_library(trelmo_list_tools STATIC
     views/SortColumnEntry.cpp
@@ -7,6 +8,10 @@ add_library(trelmo_list_tools STATIC
     views/renderers/SortViewItemRenderer.cpp
     views/lists/SortList.cpp
     views/SortView.cpp
+    views/models/SelectionMultipleModel.cpp
+    views/renderers/SelectionMultipleItemRenderer.cpp
+    views/lists/SelectionMultipleList.cpp
+    views/SelectionMultipleView.cpp
 )
 target_include_directories(trelmo_list_tools PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_list_tools PUBLIC trelmo_session trelmo_records platform_ui Qt6::Widgets)
