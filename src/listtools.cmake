@@ -1,5 +1,6 @@
-# The list screen's companions: the sort screen and its rules, and the
-# multiple-selection picker that record forms open.
+# The list screen's companions: the sort screen and its rules, the local
+# filter, the merge of returned rows, and the multiple-selection picker that
+# record forms open.
 if(TARGET trelmo_kit AND TARGET trelmo_records)
 add_library(trelmo_list_tools STATIC
     views/SortColumnEntry.cpp
@@ -8,6 +9,8 @@ add_library(trelmo_list_tools STATIC
     views/renderers/SortViewItemRenderer.cpp
     views/lists/SortList.cpp
     views/SortView.cpp
+    views/SuiviFilter.cpp
+    views/SuiviRowMerge.cpp
     views/models/SelectionMultipleModel.cpp
     views/renderers/SelectionMultipleItemRenderer.cpp
     views/lists/SelectionMultipleList.cpp

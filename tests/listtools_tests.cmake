@@ -5,6 +5,8 @@ if(TARGET trelmo_list_tools AND TARGET test_gateway)
             views/SortChoiceTest.cpp
             views/models/SortModelTest.cpp
             views/SortViewTest.cpp
+            views/SuiviFilterTest.cpp
+            views/SuiviRowMergeTest.cpp
             views/models/SelectionMultipleModelTest.cpp
             views/SelectionMultipleViewTest.cpp
         LIBS trelmo_list_tools test_gateway platform_credentials Qt6::Positioning)
