@@ -187,7 +187,10 @@ TEST_F(MenuViewTest, EntryKinds)
             continue;
         }
         ASSERT_NE(active(), menu) << c.kind;
-        EXPECT_EQ(active()->title(), c.opens) << c.kind;
+        // The list screen is titled by its answer; the others by their name.
+        EXPECT_EQ(active()->objectName() == QLatin1String("SuiviView") ? active()->objectName() : active()->title(),
+                  c.opens)
+            << c.kind;
         if (QLatin1String(c.opens) == QLatin1String("SuiviView") || QLatin1String(c.prog) == QLatin1String("about")
             || QLatin1String(c.prog) == QLatin1String("config")) {
             EXPECT_EQ(active()->data().value<MenuEntry>(), e) << c.kind;

@@ -222,6 +222,12 @@ void AMFProxy::suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config
 {
     if (!config)
         return;
+    if (m_suiviLookup) {
+        if (auto kept = m_suiviLookup(config->sProg)) {
+            QMetaObject::invokeMethod(this, [callback, kept] { callback(kept); }, Qt::QueuedConnection);
+            return;
+        }
+    }
     const FaultHandler onFault = faultfuncCallback;
     const QString operation = QStringLiteral("suiviGetSuivi");
     send(operation, {amf::Value(config)},

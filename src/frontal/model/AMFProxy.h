@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QNetworkCookieJar;
@@ -87,6 +88,10 @@ public:
     void fiche_Traitement(const QString &step, const std::shared_ptr<Client_Fiche_Config> &config,
                           const std::shared_ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback = {});
     void fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &evenement, EventCallback callback);
+    // Asked with the program before each list request: a content it gives is
+    // answered (on the next pass of the event loop) without asking the server.
+    using SuiviLookup = std::function<std::shared_ptr<Serveur_Suivi_Content>(const QString &program)>;
+    void setSuiviLookup(SuiviLookup lookup) { m_suiviLookup = std::move(lookup); }
     // A null request sends nothing.
     void suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config, SuiviCallback callback);
     // Without a callback the answer is dropped.
@@ -125,4 +130,5 @@ private:
     // The gateway's cookies, kept for the run across the channels of every
     // connect.
     std::shared_ptr<QNetworkCookieJar> m_cookies;
+    SuiviLookup m_suiviLookup;
 };

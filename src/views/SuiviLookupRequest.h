@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMetaType>
+
+#include <memory>
+
+class Client_Suivi_Config;
+
+// What a record form's lookup field pushes the list screen with: the list
+// request, sent as it is, and lookup mode (a tap picks the row).
+struct SuiviLookupRequest
+{
+    std::shared_ptr<Client_Suivi_Config> suiviConfig;
+    bool isF4 = true;
+};
+
+Q_DECLARE_METATYPE(SuiviLookupRequest)

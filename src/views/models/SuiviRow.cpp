@@ -1,0 +1,32 @@
+#include "SuiviRow.h"
+
+#include "views/renderers/SuiviItemRenderer.h"
+
+QString SuiviRow::cell(qsizetype i) const
+{
+    if (!m_cells || i < 0 || i >= m_cells->dense.size())
+        return QString();
+    const amf::Value &v = m_cells->dense.at(i);
+    if (v.isString())
+        return v.toString();
+    if (v.isInteger())
+        return QString::number(v.toInt());
+    if (v.isDouble())
+        return QString::number(v.toDouble(), 'g', 15);
+    return QString();
+}
+
+QString SuiviRow::recid() const
+{
+    return fromEnd(SuiviItemRenderer::INDEX_RECID);
+}
+
+QString SuiviRow::cleChamps() const
+{
+    return fromEnd(SuiviItemRenderer::INDEX_CLECHAMPS);
+}
+
+QString SuiviRow::trt() const
+{
+    return fromEnd(SuiviItemRenderer::INDEX_TRT);
+}
