@@ -1,6 +1,8 @@
 #include "SampleCompany.h"
 #include "SampleForms.h"
 
+#include "SampleLists.h"
+
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Connexion.h"
 #include "frontal/remotevalues/Pair.h"
@@ -37,7 +39,7 @@ const MenuItem kMenu[] = {
     {2, 1, "Clients", "LST", "clt_sv.w", ""},
     {3, 1, "Ordres de transport", "MSUIVI", "otv_n.w", ""},
     {4, 1, "Tracking", "LST", "otv_tr.w", ""},
-    {5, 1, "Factures", "LSTFOR", "fa_sv.w", ""},
+    {5, 1, "Factures", "LSTFOR", "FACT|fa_sv|TOUTES", ""},
     {6, 0, "Saisie", "", "", ""},
     {7, 6, "Nouvel ordre", "MAJVAR", "otv_saisie.w", ""},
     {8, 6, "Traitements", "", "", ""},
@@ -226,6 +228,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         *fault = QStringLiteral("Session inconnue");
         return false;
     }
+    if (SampleLists::handles(operation))
+        return SampleLists::answer(operation, arguments, result, fault);
     if (operation == QLatin1String("deconnexion")) {
         ++m_disconnections;
         return true;

@@ -5,3 +5,10 @@ ZunoSuiviImage::ZunoSuiviImage()
 {
     geometry = QRectF(0, 0, SIZE, SIZE);
 }
+
+void ZunoSuiviImage::setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column)
+{
+    SuiviCell::setColumn(column);
+    m_left = structurePosition() == LEFT;
+    m_right = structurePosition() == RIGHT;
+}

@@ -19,10 +19,16 @@ public:
 
     ZunoSuiviImage();
 
+    void setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column) override;
+
     QString structurePosition() const { return parsedFormat().value(POSITION); }
-    bool positionIsLeft() const { return structurePosition() == LEFT; }
-    bool positionIsRight() const { return structurePosition() == RIGHT; }
+    bool positionIsLeft() const { return m_left; }
+    bool positionIsRight() const { return m_right; }
 
     ui::Picture picture;
     bool smooth = false;
+
+private:
+    bool m_left = false;
+    bool m_right = false;
 };

@@ -74,6 +74,18 @@ void ZunoSuiviLabel::setColumn(const std::shared_ptr<const Serveur_Suivi_Structu
     m_italic = font.contains(QLatin1String("italic"));
     m_titre = (column && column->type.toLower() == TYPE_TITRE) || f.value(LABELTYPE) == TYPE_TITRE;
     m_formatFontSize = SuiviColumnFormat::leadingInt(f.value(FONTSIZE));
+    // What decides whether a value gives an empty text, read once.
+    const QString type = column ? column->type : QString();
+    const QString side = f.value(LABEL);
+    m_libelleNotEmpty = column && !column->libelle.isEmpty();
+    if (type == QLatin1String("System.DateTime") || type == QLatin1String("System.Time"))
+        m_measureKind = MeasureKind::NeedsValue;
+    else if (type == QLatin1String("System.Boolean"))
+        m_measureKind = MeasureKind::Boolean;
+    else if (side == QLatin1String("left") || side == QLatin1String("right"))
+        m_measureKind = MeasureKind::Captioned;
+    else
+        m_measureKind = MeasureKind::NeedsValue;
 }
 
 QString ZunoSuiviLabel::structureBackgroundColor() const
@@ -139,6 +151,7 @@ void ZunoSuiviLabel::setText(const QString &value)
     m_value = value;
     if (value.isNull()) {
         m_text = QString();
+        m_hasText = false;
         visible = false;
         return;
     }
@@ -146,6 +159,28 @@ void ZunoSuiviLabel::setText(const QString &value)
     const auto &c = column();
     m_text = displayText(c ? c->type : QString(), value, m_caption, parsedFormat().value(LABEL),
                          c ? c->libelle : QString());
+    m_hasText = !m_text.isEmpty();
+}
+
+void ZunoSuiviLabel::setTextForMeasure(const QString &value)
+{
+    if (value.isNull()) {
+        visible = false;
+        m_hasText = false;
+        return;
+    }
+    visible = true;
+    switch (m_measureKind) {
+    case MeasureKind::NeedsValue:
+        m_hasText = !value.isEmpty();
+        break;
+    case MeasureKind::Boolean:
+        m_hasText = m_libelleNotEmpty && value == QLatin1String("true");
+        break;
+    case MeasureKind::Captioned:
+        m_hasText = true;
+        break;
+    }
 }
 
 void ZunoSuiviLabel::plainStyle()

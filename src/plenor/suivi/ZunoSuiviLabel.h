@@ -34,6 +34,11 @@ public:
     // until a row gives it one.
     void setText(const QString &value);
     QString text() const { return m_text; }
+    // Whether the display text is not empty.
+    bool hasText() const { return m_hasText; }
+    // Sets only the visibility and whether the text would be empty, for a
+    // row's height; the text itself is not made.
+    void setTextForMeasure(const QString &value);
     // The value given, without caption.
     QString rowValue() const { return m_value; }
 
@@ -87,5 +92,9 @@ private:
     bool m_italic = false;
     bool m_titre = false;
     bool m_email = false;
+    bool m_hasText = false;
+    enum class MeasureKind { NeedsValue, Boolean, Captioned };
+    MeasureKind m_measureKind = MeasureKind::NeedsValue;
+    bool m_libelleNotEmpty = false;
     int m_formatFontSize = 0;
 };

@@ -20,10 +20,6 @@ SuiviList::SuiviList(const SuiviTables *tables, QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(false);
-    // Thousands of rows: the first screen is laid out at once, the rest in
-    // batches on later passes of the event loop.
-    setLayoutMode(QListView::Batched);
-    setBatchSize(100);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (!index.isValid())

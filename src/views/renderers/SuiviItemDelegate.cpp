@@ -32,6 +32,14 @@ QFont cellFont(int pixelSize, bool bold, bool italic, bool underline)
     return f;
 }
 
+// Straight from the list model when it is one (no variant per row).
+SuiviRow rowOf(const QModelIndex &index)
+{
+    if (const auto *model = qobject_cast<const SuiviModel *>(index.model()))
+        return model->rowAt(index.row());
+    return index.data(SuiviModel::RowRole).value<SuiviRow>();
+}
+
 } // namespace
 
 SuiviItemDelegate::SuiviItemDelegate(const SuiviTables *tables, QAbstractItemView *view)
@@ -131,7 +139,7 @@ const SuiviItemDelegate::RowLayout &SuiviItemDelegate::layoutFor(const QModelInd
     if (m_layouts.size() >= MAX_KEPT_LAYOUTS)
         m_layouts.clear();
     m_renderer.setTables(m_tables);
-    m_renderer.setRow(index.data(SuiviModel::RowRole).value<SuiviRow>());
+    m_renderer.setRow(rowOf(index));
     m_renderer.layout(m_width);
     RowLayout layout = snapshot();
     if (row >= 0 && row < m_heights.size())
@@ -152,7 +160,7 @@ QSize SuiviItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInde
     } else {
         // The height does not hang on text widths: measure without them.
         m_renderer.setTables(m_tables);
-        m_renderer.setRow(index.data(SuiviModel::RowRole).value<SuiviRow>());
+        m_renderer.setRow(rowOf(index), true);
         m_renderer.layout(m_width, true);
         h = std::ceil(m_renderer.rowHeight());
     }

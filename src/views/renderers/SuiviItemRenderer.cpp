@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 #ifndef TRELMO_DEFAULT_MAP_SERVICE
 #define TRELMO_DEFAULT_MAP_SERVICE "https://maps.google.com/maps"
@@ -38,11 +39,17 @@ ColumnKind kindOf(const QString &type)
     return ColumnKind::Text;
 }
 
-const QString kAdr1 = QStringLiteral("ADR1");
-const QString kAdr2 = QStringLiteral("ADR2");
-const QString kCp = QStringLiteral("CP");
-const QString kVille = QStringLiteral("VILLE");
-const QString kPays = QStringLiteral("PAYS");
+// The address parts, in the order the map link joins them.
+int addressPart(const QString &type)
+{
+    static const QString parts[] = {QStringLiteral("ADR1"), QStringLiteral("ADR2"), QStringLiteral("CP"),
+                                    QStringLiteral("VILLE"), QStringLiteral("PAYS")};
+    for (int i = 0; i < 5; ++i) {
+        if (type.compare(parts[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
 
 // The width of a text at the plain layout's font; fonts kept per style.
 double naturalWidth(const QString &text, bool bold, bool italic)
@@ -86,6 +93,9 @@ void SuiviItemRenderer::initColumns()
     m_components.clear();
     m_images.clear();
     m_structure.clear();
+    m_kinds.clear();
+    m_addressPart.clear();
+    m_valueCells.clear();
     m_links.clear();
     m_builtFor = m_tables ? m_tables->content : nullptr;
     m_built = true;
@@ -135,21 +145,69 @@ void SuiviItemRenderer::initColumns()
         m_components.insert(column->nom, cell.get());
         m_cells.push_back(std::move(cell));
     }
+    // What filling needs of each value cell, worked out once per answer.
+    for (size_t i = 0; i < m_structure.size(); ++i) {
+        const QString type = m_structure[i] ? m_structure[i]->type : QString();
+        m_kinds.push_back(quint8(kindOf(type)));
+        m_addressPart.push_back(qint8(addressPart(type)));
+        m_valueCells.push_back(m_components.value(QStringLiteral("COL") + QString::number(i + 1)));
+    }
+    prepareBlocks();
 }
 
-void SuiviItemRenderer::setRow(const SuiviRow &row)
+void SuiviItemRenderer::prepareBlocks()
+{
+    m_builtRevision = m_tables ? m_tables->revision : -1;
+    m_cellBlock.clear();
+    m_blockFlags.clear();
+    QHash<QString, int> index;
+    auto blockIndex = [&](const QString &name) {
+        auto it = index.constFind(name);
+        if (it != index.cend())
+            return *it;
+        const int i = int(m_blockFlags.size());
+        index.insert(name, i);
+        m_blockFlags.push_back(m_tables ? m_tables->blocks.value(name) : SuiviBlock());
+        return i;
+    };
+    m_generalBlock = blockIndex(SuiviTables::GENERAL_BLOCK);
+    for (const auto &cellPtr : m_cells) {
+        const SuiviCell *cell = cellPtr.get();
+        const QString nom = cell->structureNom();
+        const bool titre = cell->kind() == SuiviCell::Kind::Text && static_cast<const ZunoSuiviLabel *>(cell)->structureIsTitre();
+        if (titre)
+            m_cellBlock.push_back(blockIndex(nom));
+        else
+            m_cellBlock.push_back(blockIndex(m_tables ? m_tables->blockOf.value(nom, SuiviTables::GENERAL_BLOCK)
+                                                      : SuiviTables::GENERAL_BLOCK));
+    }
+}
+
+void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
 {
     if (!m_built || !m_tables || m_tables->content != m_builtFor)
         initColumns();
-    for (const QString &nom : std::as_const(m_images)) {
-        if (SuiviCell *c = m_components.value(nom))
-            c->visible = false;
+    else if (m_tables->revision != m_builtRevision)
+        prepareBlocks();
+    // Every cell starts empty: a short row shows what it has, never what the
+    // row before it had.
+    for (const auto &cellPtr : m_cells) {
+        SuiviCell *cell = cellPtr.get();
+        if (cell->kind() == SuiviCell::Kind::Picture) {
+            cell->visible = false;
+        } else {
+            auto *text = static_cast<ZunoSuiviLabel *>(cell);
+            if (measureOnly)
+                text->setTextForMeasure(QString());
+            else
+                text->setText(QString());
+            text->boxColor = QColor();
+        }
     }
-    m_links.clear();
+    if (!measureOnly)
+        m_links.clear();
     m_overflow = false;
 
-    QHash<QString, QString> address{{kAdr1, QString()}, {kAdr2, QString()}, {kCp, QString()},
-                                    {kVille, QString()}, {kPays, QString()}};
     const qsizetype length = row.length();
     const qsizetype values = std::max<qsizetype>(0, length - INDEX_LAST_COL - 1);
     const qsizetype columns = qsizetype(m_structure.size());
@@ -160,57 +218,66 @@ void SuiviItemRenderer::setRow(const SuiviRow &row)
 
     QList<std::optional<quint32>> rowColours;
     const qsizetype colourCell = length - INDEX_COULSPEF;
-    if (colourCell >= 0 && colourCell < columns && m_structure[size_t(colourCell)]
+    if (!measureOnly && colourCell >= 0 && colourCell < columns && m_structure[size_t(colourCell)]
         && !m_structure[size_t(colourCell)]->nom.contains(QLatin1String("COL")))
         rowColours = getArraySpecificColors(row.cell(colourCell));
 
+    // ADR1, ADR2, CP, VILLE, PAYS of the cells read so far.
+    std::array<QString, 5> address;
+    for (QString &part : address)
+        part = QStringLiteral("");
     for (qsizetype i = 0; i < values; ++i) {
-        const QString id = QStringLiteral("COL") + QString::number(i + 1);
         const Serveur_Suivi_Structure *column = m_structure[size_t(i)].get();
-        const QString type = column ? column->type : QString();
+        const auto kind = ColumnKind(m_kinds[size_t(i)]);
+        SuiviCell *cell = m_valueCells[size_t(i)];
         const QString value = row.cell(i);
-        SuiviCell *cell = m_components.value(id);
-        const ColumnKind kind = kindOf(type);
 
         if (kind == ColumnKind::Gps) {
-            const QString joined = address[kAdr1] + QLatin1Char(' ') + address[kAdr2] + QLatin1Char(' ')
-                + address[kCp] + QLatin1Char(' ') + address[kVille];
-            if (joined != QLatin1String("   ")) {
-                const QString pays = address[kPays].isEmpty() ? DEFAULT_COUNTRY : address[kPays];
-                m_links.insert(id + TYPE_GPS, joined + QLatin1Char(' ') + pays);
+            if (!address[0].isEmpty() || !address[1].isEmpty() || !address[2].isEmpty() || !address[3].isEmpty()) {
+                if (!measureOnly) {
+                    const QString pays = address[4].isEmpty() ? DEFAULT_COUNTRY : address[4];
+                    m_links.insert(column->nom + TYPE_GPS, address[0] + QLatin1Char(' ') + address[1] + QLatin1Char(' ')
+                                                               + address[2] + QLatin1Char(' ') + address[3]
+                                                               + QLatin1Char(' ') + pays);
+                }
                 if (cell && cell->kind() == SuiviCell::Kind::Picture)
                     cell->visible = true;
             }
             continue;
         }
         if (kind == ColumnKind::Tel && !value.isEmpty()) {
-            m_links.insert(id + TYPE_TEL, value);
+            if (!measureOnly)
+                m_links.insert(column->nom + TYPE_TEL, value);
             if (cell && cell->kind() == SuiviCell::Kind::Picture)
                 cell->visible = true;
             continue;
         }
         if (kind == ColumnKind::Image && !value.isEmpty()) {
             if (cell && cell->kind() == SuiviCell::Kind::Picture) {
-                auto *picture = static_cast<ZunoSuiviImage *>(cell);
-                picture->visible = true;
-                picture->picture = Ressources::resolve(value);
+                cell->visible = true;
+                if (!measureOnly)
+                    static_cast<ZunoSuiviImage *>(cell)->picture = Ressources::resolve(value);
             }
             continue;
         }
-        const QString upperType = type.toUpper();
-        if (address.contains(upperType))
-            address[upperType] = value.isNull() ? QStringLiteral("") : value;
+        if (const int part = m_addressPart[size_t(i)]; part >= 0)
+            address[size_t(part)] = value.isNull() ? QStringLiteral("") : value;
         if (!cell || cell->kind() != SuiviCell::Kind::Text)
             continue;
         auto *text = static_cast<ZunoSuiviLabel *>(cell);
-        text->setText(text->structureIsTitre() ? (column ? column->libelle : QString()) : value);
+        const QString shown = text->structureIsTitre() ? (column ? column->libelle : QString()) : value;
+        if (measureOnly) {
+            text->setTextForMeasure(shown);
+            continue;
+        }
+        text->setText(shown);
         if (kind == ColumnKind::Email)
             text->email();
         QColor box;
         if (!text->text().isEmpty()) {
             if (i < rowColours.size() && rowColours.at(i))
                 box = QColor::fromRgb(QRgb(*rowColours.at(i)));
-            else if (const quint32 c = m_tables ? m_tables->colorDictionary.value(id) : 0; c != 0)
+            else if (const quint32 c = m_tables ? m_tables->colorDictionary.value(text->structureNom()) : 0; c != 0)
                 box = QColor::fromRgb(QRgb(c));
         }
         text->boxColor = box;
@@ -220,41 +287,44 @@ void SuiviItemRenderer::setRow(const SuiviRow &row)
 void SuiviItemRenderer::layout(double width, bool measureOnly)
 {
     if (m_isMobile)
-        positionComponentsWithFormat(width);
+        positionComponentsWithFormat(width, measureOnly);
     else
         positionComponentsNotMobile(width, measureOnly);
     measure();
 }
 
-void SuiviItemRenderer::positionComponentsWithFormat(double width)
+void SuiviItemRenderer::positionComponentsWithFormat(double width, bool measureOnly)
 {
     const double reference = m_reference > 0 ? m_reference : DEFAULT_REFERENCE_WIDTH;
     double shift = 0;
-    QString current = SuiviTables::GENERAL_BLOCK;
-    QHash<QString, std::pair<double, double>> stacks{{current, {0, 0}}};
-    for (const auto &cellPtr : m_cells) {
-        SuiviCell *cell = cellPtr.get();
+    int current = m_generalBlock;
+    // Left and right stack heights by block; a block without any yet starts at 0.
+    std::vector<std::pair<double, double>> stacks(m_blockFlags.size(), {0, 0});
+    for (size_t k = 0; k < m_cells.size(); ++k) {
+        SuiviCell *cell = m_cells[k].get();
         if (!cell->visible)
             continue;
+        const int block = m_cellBlock[k];
         if (cell->kind() == SuiviCell::Kind::Text) {
             auto *text = static_cast<ZunoSuiviLabel *>(cell);
-            text->fontSize = defaultFontSize;
-            text->geometry.setHeight(TEXT_LAYOUT_HEIGHT);
-            text->format();
+            // The styles leave the geometry alone: a measure goes without them.
+            if (!measureOnly) {
+                text->fontSize = defaultFontSize;
+                text->geometry.setHeight(TEXT_LAYOUT_HEIGHT);
+                text->format();
+            }
             const double y = text->structureY();
             if (text->structureIsTitre()) {
-                const auto stack = stacks.value(current, {0, 0});
+                const auto &stack = stacks[size_t(current)];
                 const double highest = std::max(stack.first, stack.second);
                 if (highest > y)
                     shift += highest - y;
                 text->geometry = QRectF(0, y + shift, width, TITLE_HEIGHT);
-                current = text->structureNom();
-                stacks[current] = {y + TITLE_HEIGHT, y + TITLE_HEIGHT};
+                current = block;
+                stacks[size_t(current)] = {y + TITLE_HEIGHT, y + TITLE_HEIGHT};
                 continue;
             }
-            const QString block = m_tables ? m_tables->blockOf.value(text->structureNom(), SuiviTables::GENERAL_BLOCK)
-                                            : SuiviTables::GENERAL_BLOCK;
-            const SuiviBlock flags = m_tables ? m_tables->blocks.value(block) : SuiviBlock();
+            const SuiviBlock &flags = m_blockFlags[size_t(block)];
             const double left = flags.hasLeft ? SIDE_MARGIN : 0;
             const double right = flags.hasRight ? SIDE_MARGIN : 0;
             const double room = width - left - right;
@@ -263,14 +333,12 @@ void SuiviItemRenderer::positionComponentsWithFormat(double width)
             continue;
         }
         auto *picture = static_cast<ZunoSuiviImage *>(cell);
-        const QString block = m_tables ? m_tables->blockOf.value(picture->structureNom(), SuiviTables::GENERAL_BLOCK)
-                                        : SuiviTables::GENERAL_BLOCK;
         if (picture->positionIsLeft()) {
-            auto &stack = stacks[block];
+            auto &stack = stacks[size_t(block)];
             picture->geometry = QRectF(LEFT_PICTURE_X, stack.first + shift, PICTURE_SIZE, PICTURE_SIZE);
             stack.first += PICTURE_SIZE;
         } else if (picture->positionIsRight()) {
-            auto &stack = stacks[block];
+            auto &stack = stacks[size_t(block)];
             picture->geometry = QRectF(width - PICTURE_SIZE, stack.second + shift, PICTURE_SIZE, PICTURE_SIZE);
             stack.second += PICTURE_SIZE;
         } else {
@@ -315,7 +383,7 @@ void SuiviItemRenderer::measure()
         if (!cell->visible)
             continue;
         if (cell->kind() == SuiviCell::Kind::Text) {
-            if (!static_cast<const ZunoSuiviLabel *>(cell)->text().isEmpty())
+            if (static_cast<const ZunoSuiviLabel *>(cell)->hasText())
                 h = std::max(h, cell->geometry.y() + MEASURE_LINE_HEIGHT);
         } else {
             h = std::max(h, cell->geometry.y() + cell->geometry.height());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/models/SuiviRow.h"
+#include "views/renderers/SuiviTables.h"
 
 #include <QHash>
 #include <QString>
@@ -14,6 +15,7 @@ class Serveur_Suivi_Content;
 class Serveur_Suivi_Structure;
 class SuiviCell;
 class SuiviTables;
+struct SuiviBlock;
 class ZunoSuiviImage;
 class ZunoSuiviLabel;
 
@@ -71,7 +73,9 @@ public:
 
     // Fills the cells for the row, first building them again when the
     // tables hold another answer than the one they were built for.
-    void setRow(const SuiviRow &row);
+    // measureOnly sets only what the row's height hangs on (which cells
+    // show, and whether their text is empty), not texts, colours or links.
+    void setRow(const SuiviRow &row, bool measureOnly = false);
     // Places the cells for a row width, then measures the row. measureOnly
     // skips what the height does not depend on (text widths of the plain
     // layout).
@@ -109,15 +113,27 @@ public:
 
 private:
     void initColumns();
-    void positionComponentsWithFormat(double width);
+    void positionComponentsWithFormat(double width, bool measureOnly);
     void positionComponentsNotMobile(double width, bool measureOnly);
     void measure();
+    void prepareBlocks();
 
     const SuiviTables *m_tables;
     std::shared_ptr<Serveur_Suivi_Content> m_builtFor;
     bool m_built = false;
     // Every structure item in order, null where one is not a column record.
     std::vector<std::shared_ptr<Serveur_Suivi_Structure>> m_structure;
+    // By value cell: its column's kind, its address part (-1: none) and the
+    // cell named after its position ("COL" + position + 1), if shown.
+    std::vector<quint8> m_kinds;
+    std::vector<qint8> m_addressPart;
+    std::vector<SuiviCell *> m_valueCells;
+    // By cell: the block it belongs to (a title: its own); by block: its
+    // flags. Worked out again when the tables change.
+    std::vector<int> m_cellBlock;
+    std::vector<SuiviBlock> m_blockFlags;
+    int m_generalBlock = 0;
+    int m_builtRevision = -1;
     std::vector<std::unique_ptr<SuiviCell>> m_cells;
     QHash<QString, SuiviCell *> m_components;
     QHash<QString, QString> m_links;

@@ -14,6 +14,7 @@ void SuiviTables::addColumnColours(const Serveur_Suivi_Content &answer)
     const auto model = answer.Modele();
     if (!answer.colonnesDyna || !model || !model->structure)
         return;
+    ++revision;
     for (const amf::Value &pv : answer.colonnesDyna->dense) {
         const auto pair = RemoteObjectFactory::pair(pv);
         if (!pair)
@@ -38,6 +39,7 @@ void SuiviTables::buildBlocks(const Serveur_Suivi_Content &answer)
         return;
     blockOf.clear();
     blocks.clear();
+    ++revision;
     static const QRegularExpression left(QStringLiteral("position.left"));
     static const QRegularExpression right(QStringLiteral("position.right"));
     QString current = GENERAL_BLOCK;

@@ -30,6 +30,8 @@ public:
     QHash<QString, SuiviBlock> blocks;
     // Fills a caption's dynamic label; unchanged when not set.
     std::function<QString(const QString &)> caption;
+    // Grows at each change of the colours or the blocks.
+    int revision = 0;
 
     QString captionOf(const QString &libelle) const { return caption ? caption(libelle) : libelle; }
 

@@ -144,10 +144,10 @@ TEST(SuiviItemRenderer, CellsOfTheRow)
     EXPECT_EQ(f.renderer.label(QStringLiteral("COL5"))->rowValue(), QStringLiteral("a@b.fr"));
     EXPECT_FALSE(f.renderer.component(QStringLiteral("COL3")));
 
-    // More value cells than columns: no text changes.
+    // More value cells than columns: nothing of it is shown.
     f.renderer.setRow(row({"1", "2", "3", "4", "5", "6"}));
     EXPECT_TRUE(f.renderer.overflowed());
-    EXPECT_EQ(f.renderer.label(QStringLiteral("COL2"))->text(), QStringLiteral("b"));
+    EXPECT_FALSE(f.renderer.label(QStringLiteral("COL2"))->visible);
 
     // A short row (fewer cells than the trailing ones) fills nothing and does not crash.
     f.renderer.setRow(SuiviRow(amf::makeArray({amf::Value(QStringLiteral("x"))})));
@@ -278,4 +278,60 @@ TEST(SuiviItemRenderer, PlainLayout)
     f.renderer.setRow(row({"1", QString(), "LYON"}));
     f.renderer.layout(400);
     EXPECT_EQ(rectOf(f.renderer, QStringLiteral("COL3")).y(), 22);
+}
+
+TEST(SuiviItemRenderer, MeasureAloneGivesTheSameHeight)
+{
+    // The delegate measures rows without making their texts; the height must
+    // be the one the full layout gives, whatever the row holds.
+    const QList<std::shared_ptr<Serveur_Suivi_Content>> answers{
+        content({column(QStringLiteral("COL1"), QStringLiteral("IMAGE"), QStringLiteral("0|0|position:left")),
+                 column(QStringLiteral("COL2"), QStringLiteral("ADR1"), QStringLiteral("0|0|label:left")),
+                 column(QStringLiteral("COL3"), QStringLiteral("VILLE"), QStringLiteral("0|40")),
+                 column(QStringLiteral("COL4"), QStringLiteral("GPS"), QStringLiteral("0|0|position:right")),
+                 column(QStringLiteral("COL5"), QStringLiteral("titre"), QStringLiteral("0|60"), 377, QString()),
+                 column(QStringLiteral("COL6"), QStringLiteral("TEL"), QStringLiteral("0|0|position:right")),
+                 column(QStringLiteral("COL7"), QStringLiteral("System.Boolean"), QStringLiteral("0|100")),
+                 column(QStringLiteral("COL8"), QStringLiteral("System.DateTime"), QStringLiteral("0|130|label:right")),
+                 column(QStringLiteral("COL9"), QStringLiteral("System.Time"), QStringLiteral("0|160"))}),
+    };
+    const QList<QStringList> rows{
+        {"package_ok", "1 quai", "LYON", "", "", "0478", "true", "2026-01-02", "0930"},
+        {"", "", "", "", "", "", "false", "", ""},
+        {QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString(), QString()},
+        {"x", "", "PARIS", "", "", "", "True", "", "10:00"},
+        {"x", "a"},
+        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+    };
+    for (const auto &answer : answers) {
+        for (const auto &plainList : {false, true}) {
+            answer->type = plainList ? QStringLiteral("liste") : QStringLiteral("suivi");
+            Fixture full(answer);
+            Fixture measured(answer);
+            for (const QStringList &values : rows) {
+                full.renderer.setRow(row(values));
+                full.renderer.layout(480);
+                measured.renderer.setRow(row(values), true);
+                measured.renderer.layout(480, true);
+                EXPECT_DOUBLE_EQ(measured.renderer.rowHeight(), full.renderer.rowHeight())
+                    << qPrintable(values.join('/')) << (plainList ? " plain" : " formatted");
+            }
+        }
+    }
+}
+
+TEST(SuiviItemRenderer, RowsShowOnlyWhatTheyHave)
+{
+    // A short row after a long one shows none of the long one's values.
+    Fixture f(content({column(QStringLiteral("COL1")), column(QStringLiteral("COL2")), column(QStringLiteral("COL3"), QStringLiteral("TEL"))}));
+    f.renderer.setRow(row({"a", "b", "0102"}));
+    EXPECT_TRUE(f.renderer.image(QStringLiteral("COL3"))->visible);
+    f.renderer.setRow(row({"c"}));
+    EXPECT_EQ(f.renderer.label(QStringLiteral("COL1"))->text(), QStringLiteral("c"));
+    EXPECT_FALSE(f.renderer.label(QStringLiteral("COL2"))->visible);
+    EXPECT_FALSE(f.renderer.image(QStringLiteral("COL3"))->visible);
+    EXPECT_TRUE(f.renderer.linkValue(QStringLiteral("COL3TEL")).isEmpty());
+    // A row with more value cells than columns shows nothing.
+    f.renderer.setRow(row({"1", "2", "3", "4"}));
+    EXPECT_FALSE(f.renderer.label(QStringLiteral("COL1"))->visible);
 }

@@ -1,0 +1,124 @@
+// One keystroke of the local filter over 10,000 rows of 20 columns, and 500
+// returned rows merged into 10,000 held ones.
+
+#include "views/SuiviFilter.h"
+#include "views/SuiviRowMerge.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr int Columns = 20;
+
+const char *const kTowns[] = {"Lyon", "Paris", "Nantes", "Lille", "Marseille", "Bordeaux", "Grenoble"};
+const char *const kNames[] = {"Dupont", "Martin", "Durand", "Bernard", "Petit", "Moreau", "Laurent"};
+
+QStringList rowCells(int r)
+{
+    QStringList cells;
+    cells.reserve(Columns + 7);
+    for (int c = 0; c < Columns; ++c) {
+        switch (c % 4) {
+        case 0:
+            cells.append(QStringLiteral("%1 %2").arg(QLatin1String(kNames[(r + c) % 7])).arg(r));
+            break;
+        case 1:
+            cells.append(QLatin1String(kTowns[(r * 3 + c) % 7]));
+            break;
+        case 2:
+            cells.append(QStringLiteral("%1/%2/2026").arg(1 + r % 28, 2, 10, QLatin1Char('0')).arg(1 + c % 12, 2, 10, QLatin1Char('0')));
+            break;
+        default:
+            cells.append(QString::number(r * 17 + c));
+        }
+    }
+    for (int t = 0; t < 7; ++t)
+        cells.append(t == 0 ? QString::number(100000 + r) : QString());
+    return cells;
+}
+
+struct Held
+{
+    QList<QStringList> cells;
+    QStringList haystacks;
+};
+
+const Held &held()
+{
+    static const Held h = [] {
+        Held out;
+        for (int r = 0; r < Rows; ++r) {
+            out.cells.append(rowCells(r));
+            out.haystacks.append(SuiviFilter::haystackOf(out.cells.last()));
+        }
+        return out;
+    }();
+    return h;
+}
+
+void filterKeystroke(benchmark::State &state, const QString &text)
+{
+    const Held &h = held();
+    SuiviFilter filter;
+    int shown = 0;
+    for (auto _ : state) {
+        filter.setText(QString());
+        filter.setText(text);
+        shown = 0;
+        for (int r = 0; r < Rows; ++r)
+            shown += filter.accepts(h.cells.at(r), h.haystacks.at(r));
+        benchmark::DoNotOptimize(shown);
+    }
+    state.counters["shown"] = shown;
+}
+
+void BM_FilterWords(benchmark::State &state)
+{
+    filterKeystroke(state, QStringLiteral("dupont -paris"));
+}
+BENCHMARK(BM_FilterWords)->Unit(benchmark::kMillisecond);
+
+void BM_FilterPattern(benchmark::State &state)
+{
+    filterKeystroke(state, QStringLiteral("dup.nt 1.3"));
+}
+BENCHMARK(BM_FilterPattern)->Unit(benchmark::kMillisecond);
+
+amf::Value amfRow(const QStringList &cells)
+{
+    QList<amf::Value> values;
+    values.reserve(cells.size());
+    for (const QString &c : cells)
+        values.append(amf::Value(c));
+    return amf::Value(amf::makeArray(values));
+}
+
+void BM_Merge500Into10000(benchmark::State &state)
+{
+    QList<amf::Value> base;
+    for (int r = 0; r < Rows; ++r)
+        base.append(amfRow(rowCells(r)));
+    QList<amf::Value> returned;
+    for (int i = 0; i < 500; ++i) {
+        QStringList cells = rowCells(i * 19);
+        cells[0] = QStringLiteral("changed");
+        if (i % 10 == 0)
+            cells[Columns] = QStringLiteral("-") + cells[Columns];
+        if (i % 25 == 0)
+            cells[Columns] = QString::number(900000 + i);
+        returned.append(amfRow(cells));
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<amf::Value> rows = base;
+        state.ResumeTiming();
+        SuiviRowMerge::merge(rows, returned);
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+BENCHMARK(BM_Merge500Into10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

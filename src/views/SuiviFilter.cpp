@@ -1,0 +1,110 @@
+#include "SuiviFilter.h"
+
+namespace {
+
+bool hasPatternCharacter(const QString &term)
+{
+    static const QString special = QStringLiteral("\\^$.|?+()[]{}");
+    for (QChar c : term) {
+        if (special.contains(c))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
+{
+    Term t;
+    t.negated = negated;
+    if (!hasPatternCharacter(text)) {
+        t.literal = true;
+        t.text = text;
+        return t;
+    }
+    // "*" stands for itself; the rest is a pattern.
+    QString pattern = text;
+    pattern.replace(QLatin1Char('*'), QLatin1String("\\*"));
+    t.pattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    t.valid = t.pattern.isValid();
+    if (t.valid) {
+        t.pattern.optimize();
+        t.prefilter = !pattern.contains(QLatin1String("(?<"));
+        if (t.prefilter) {
+            t.rowPattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
+                                                           | QRegularExpression::MultilineOption);
+            t.rowPattern.optimize();
+        }
+    }
+    return t;
+}
+
+void SuiviFilter::setText(const QString &text)
+{
+    const QString lower = text.toLower();
+    if (lower == m_text)
+        return;
+    m_text = lower;
+    m_terms.clear();
+    if (m_text.isEmpty())
+        return;
+    const QStringList words = m_text.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &w = words.at(i);
+        if (w == QLatin1String("-")) {
+            // A lone "-" negates the next term; at the end, or before an
+            // empty term, nothing after it counts.
+            if (i + 1 >= words.size() || words.at(i + 1).isEmpty())
+                break;
+            m_terms.append(makeTerm(words.at(i + 1), true));
+            ++i;
+        } else if (w.size() > 1 && w.startsWith(QLatin1Char('-'))) {
+            m_terms.append(makeTerm(w.mid(1), true));
+        } else {
+            m_terms.append(makeTerm(w, false));
+        }
+    }
+}
+
+QString SuiviFilter::haystackOf(const QStringList &cells)
+{
+    QString out;
+    qsizetype size = 0;
+    for (const QString &c : cells)
+        size += c.size() + 1;
+    out.reserve(size);
+    for (const QString &c : cells) {
+        if (c.isNull())
+            continue;
+        out += c.toLower();
+        out += Separator;
+    }
+    return out;
+}
+
+bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, const QString &haystack)
+{
+    if (!term.valid)
+        return false;
+    if (term.literal) {
+        // The empty term matches any row that has a cell.
+        return term.text.isEmpty() ? !haystack.isEmpty() : haystack.contains(term.text);
+    }
+    if (term.prefilter && !term.rowPattern.match(haystack).hasMatch())
+        return false;
+    for (const QString &c : cells) {
+        if (!c.isNull() && term.pattern.match(c).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+bool SuiviFilter::accepts(const QStringList &cells, const QString &haystack) const
+{
+    for (const Term &t : m_terms) {
+        if (matchesAnyCell(t, cells, haystack) == t.negated)
+            return false;
+    }
+    return true;
+}
