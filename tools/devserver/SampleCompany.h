@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleFormRecords.h"
 #include "SampleForms.h"
 #include "platform/amf/Value.h"
 
@@ -41,6 +42,7 @@ public:
     int disconnections() const { return m_disconnections; }
     int commandsReceived() const { return m_commandsReceived; }
     const SampleForms &forms() const { return m_forms; }
+    const SampleFormRecords &records() const { return m_records; }
 
 private:
     amf::Value connexion(const amf::Value &request) const;
@@ -48,6 +50,7 @@ private:
 
     Account m_account;
     SampleForms m_forms;
+    SampleFormRecords m_records;
     int m_acceptedDisclaimers = 0;
     int m_disconnections = 0;
     int m_commandsReceived = 0;
