@@ -83,7 +83,8 @@ QString SuiviFilter::haystackOf(const QStringList &cells)
     return out;
 }
 
-bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, const QString &haystack)
+bool SuiviFilter::matchesAnyCell(const Term &term, const QString &haystack,
+                                 const std::function<const QStringList &()> &cells)
 {
     if (!term.valid)
         return false;
@@ -93,7 +94,7 @@ bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, con
     }
     if (term.prefilter && !term.rowPattern.match(haystack).hasMatch())
         return false;
-    for (const QString &c : cells) {
+    for (const QString &c : cells()) {
         if (!c.isNull() && term.pattern.match(c).hasMatch())
             return true;
     }
@@ -102,8 +103,27 @@ bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, con
 
 bool SuiviFilter::accepts(const QStringList &cells, const QString &haystack) const
 {
+    const auto given = [&cells]() -> const QStringList & { return cells; };
     for (const Term &t : m_terms) {
-        if (matchesAnyCell(t, cells, haystack) == t.negated)
+        if (matchesAnyCell(t, haystack, given) == t.negated)
+            return false;
+    }
+    return true;
+}
+
+bool SuiviFilter::accepts(const QString &haystack, const std::function<QStringList()> &cellsOf) const
+{
+    QStringList made;
+    bool have = false;
+    const auto lazy = [&]() -> const QStringList & {
+        if (!have) {
+            made = cellsOf();
+            have = true;
+        }
+        return made;
+    };
+    for (const Term &t : m_terms) {
+        if (matchesAnyCell(t, haystack, lazy) == t.negated)
             return false;
     }
     return true;
