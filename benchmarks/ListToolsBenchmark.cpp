@@ -156,7 +156,7 @@ BENCHMARK(BM_ModelKeystrokeWords)->Unit(benchmark::kMillisecond);
 
 void BM_ModelKeystrokeFirstLetter(benchmark::State &state)
 {
-    modelKeystroke(state, QString(), QStringLiteral("d"));
+    modelKeystroke(state, QString(), QStringLiteral("l"));
 }
 BENCHMARK(BM_ModelKeystrokeFirstLetter)->Unit(benchmark::kMillisecond);
 

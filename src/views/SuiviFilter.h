@@ -46,6 +46,9 @@ private:
         // down by one search. Not for look-behinds, which could see across.
         QRegularExpression rowPattern;
         bool prefilter = false;
+        // The pattern cannot match a line break nor hang on where a cell
+        // starts or ends: the search over the whole row is the answer.
+        bool rowDecides = false;
     };
     static Term makeTerm(const QString &text, bool negated);
     static bool matchesAnyCell(const Term &term, const QString &haystack,
