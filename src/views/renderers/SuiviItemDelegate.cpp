@@ -211,13 +211,14 @@ void SuiviItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
         painter->setFont(font);
         painter->setPen(c.color.isValid() ? c.color : QColor(Qt::black));
         const Qt::Alignment vertical = c.top ? Qt::AlignTop : Qt::AlignVCenter;
-        const QRectF box = c.rect.adjusted(2, 0, -2, 0);
+        // The plain layout's boxes are their text's own width: no padding.
+        const QRectF box = c.top ? c.rect : c.rect.adjusted(2, 0, -2, 0);
         if (c.wrap) {
             painter->drawText(box, int(c.alignment | vertical | Qt::TextWordWrap), c.text);
         } else {
             const QFontMetricsF metrics(font);
             painter->drawText(box, int(c.alignment | vertical | Qt::TextSingleLine),
-                              metrics.elidedText(c.text, Qt::ElideRight, box.width()));
+                              metrics.elidedText(c.text, Qt::ElideRight, box.width() + 1));
         }
     }
     painter->setPen(kSeparator);
