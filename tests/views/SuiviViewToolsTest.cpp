@@ -653,6 +653,33 @@ TEST_F(SuiviViewToolsTest, FormReturnsAreMergedOverHiddenRowsToo)
     EXPECT_EQ(column0(view->model()->rows(), 2), merged);
 }
 
+TEST_F(SuiviViewToolsTest, MergeTakesTheShownTwinAndKeepsTheStoredOrder)
+{
+    auto answer = trackingAnswer();
+    answer->donnees = amf::makeList({rowValue({"OT1", "Martin", "LYON"}, "101", "KA"),
+                                     rowValue({"OT2", "Dupont", "PARIS"}, "101", "KB"),
+                                     rowValue({"OT3", "Durand", "NANTES"}, "103")});
+    SuiviView *view = openTracking(answer);
+    ASSERT_TRUE(view);
+    view->openSearchState();
+    type(view, QStringLiteral("dupont"));
+    ASSERT_EQ(column0(view->shownRows()), QStringList({"OT2"}));
+    // The first match is looked for among the rows shown first.
+    auto returned = RemoteObjectFactory::serveur_suivi_content();
+    returned->donnees = amf::makeList({rowValue({"OT2", "Dupont", "ANNECY"}, "101", "KX")});
+    view->updateData(returned);
+    EXPECT_EQ(column0(view->model()->rows(), 2), QStringList({"LYON", "ANNECY", "NANTES"}));
+
+    // With a stored sort by Ville, a replaced row takes its place by its key.
+    SortColumnEntry byTown{QStringLiteral("Ville"), QStringLiteral("COL3"), true, 1};
+    ctx->suiviFiltres.insert(SortChoice::key(*view->suiviContent), SortChoice::toStored({byTown}));
+    view->onGetSuiviResult(view->suiviContent);
+    EXPECT_EQ(column0(view->model()->rows(), 2), QStringList({"ANNECY", "LYON", "NANTES"}));
+    returned->donnees = amf::makeList({rowValue({"OT3", "Durand", "AGEN"}, "103")});
+    view->updateData(returned);
+    EXPECT_EQ(column0(view->model()->rows(), 2), QStringList({"AGEN", "ANNECY", "LYON"}));
+}
+
 TEST_F(SuiviViewToolsTest, SearchFormTakesTheRowsAndKeepsItsId)
 {
     auto answer = trackingAnswer();
