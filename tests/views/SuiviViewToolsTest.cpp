@@ -458,6 +458,7 @@ TEST_F(SuiviViewToolsTest, ModelsAndRequestsPopups)
     EXPECT_EQ(popupLabels(&bold), QStringList({"Détaillé", "Compact"}));
     EXPECT_EQ(popup()->title(), QStringLiteral("Mod\u00e8les"));
     EXPECT_EQ(bold, QStringList({"Détaillé"}));
+    saveScreenshot(QStringLiteral("suivi-models-popup.png"));
 
     auto other = trackingAnswer();
     other->Modele()->modeleId = QStringLiteral("M2");
