@@ -27,6 +27,8 @@
 #include "views/renderers/SuiviSamples.h"
 
 #include <QAbstractItemModelTester>
+#include <QGestureEvent>
+#include <QPinchGesture>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollEvent>
@@ -411,10 +413,12 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     QTest::qWait(50);
     EXPECT_EQ(listCalls(), before + 1);
 
-    // A pinch reloads once, then not before the next answer.
+    // A pinch on the rows reloads once, then not before the next answer.
     EXPECT_TRUE(view->listensForPinch());
     gateway.delay(QStringLiteral("suiviGetSuivi"), 300);
-    view->onZoom();
+    QPinchGesture pinch;
+    QGestureEvent gesture({&pinch});
+    QCoreApplication::sendEvent(viewport, &gesture);
     EXPECT_FALSE(view->listensForPinch());
     view->onZoom();
     WAIT_UNTIL(listCalls() == before + 2);
