@@ -3,6 +3,10 @@
 
 #include "views/SuiviFilter.h"
 #include "views/SuiviRowMerge.h"
+#ifdef TRELMO_WITH_LIST_SCREEN
+#include "views/models/SuiviFilterModel.h"
+#include "views/models/SuiviModel.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -118,6 +122,50 @@ void BM_Merge500Into10000(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Merge500Into10000)->Unit(benchmark::kMillisecond);
+
+#ifdef TRELMO_WITH_LIST_SCREEN
+// One keystroke as the list screen takes it: the filtering model over the
+// list model, the rows' filter texts made once beforehand (as at the first
+// keystroke after an answer). Each iteration types one more letter or takes
+// it back, so every one changes the rows shown.
+void modelKeystroke(benchmark::State &state, const QString &shorter, const QString &longer)
+{
+    QList<amf::Value> rows;
+    rows.reserve(Rows);
+    for (int r = 0; r < Rows; ++r)
+        rows.append(amfRow(rowCells(r)));
+    SuiviModel model;
+    model.setDonnees(amf::makeList(rows));
+    SuiviFilterModel shown;
+    shown.setRowsModel(&model);
+    shown.setFilterText(shorter);
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        shown.setFilterText(typed ? longer : shorter);
+        benchmark::DoNotOptimize(shown.rowCount());
+    }
+    state.counters["shown"] = shown.rowCount();
+}
+
+void BM_ModelKeystrokeWords(benchmark::State &state)
+{
+    modelKeystroke(state, QStringLiteral("dupont -par"), QStringLiteral("dupont -pari"));
+}
+BENCHMARK(BM_ModelKeystrokeWords)->Unit(benchmark::kMillisecond);
+
+void BM_ModelKeystrokeFirstLetter(benchmark::State &state)
+{
+    modelKeystroke(state, QString(), QStringLiteral("l"));
+}
+BENCHMARK(BM_ModelKeystrokeFirstLetter)->Unit(benchmark::kMillisecond);
+
+void BM_ModelKeystrokePattern(benchmark::State &state)
+{
+    modelKeystroke(state, QStringLiteral("dup.nt 1.3"), QStringLiteral("dup.nt 1.35"));
+}
+BENCHMARK(BM_ModelKeystrokePattern)->Unit(benchmark::kMillisecond);
+#endif
 
 } // namespace
 

@@ -16,8 +16,15 @@ if(TARGET trelmo_lists AND TARGET test_gateway)
         list(APPEND _lists_test_libs trelmo_screens)
     endif()
     if(TARGET trelmo_devserver_company)
-        list(APPEND _lists_test_sources views/SuiviViewScreenshotTest.cpp)
+        list(APPEND _lists_test_sources views/SuiviViewScreenshotTest.cpp devserver/SampleListsTest.cpp)
         list(APPEND _lists_test_libs trelmo_devserver_company)
     endif()
 endif()
 trelmo_add_test(lists_tests SOURCES ${_lists_test_sources} LIBS ${_lists_test_libs})
+
+# The lists on the development server, from the home tiles and the menu.
+if(TARGET trelmo_app AND TARGET trelmo_devserver_company AND TARGET trelmo_lists)
+    trelmo_add_test(lists_road_tests
+        SOURCES devserver/ListsRoadTest.cpp
+        LIBS trelmo_app trelmo_lists trelmo_devserver_company)
+endif()

@@ -12,6 +12,31 @@ bool hasPatternCharacter(const QString &term)
     return false;
 }
 
+// Whether no match of the pattern can hold a line break or lean on the
+// start or end of a text: then matching it over the cells joined by line
+// breaks finds a match exactly when one cell holds it. Anything that could
+// (negated classes, classes of blanks or non-digits, escapes of characters,
+// options, anchors) leaves the answer to the cell by cell search.
+bool staysInACell(const QString &pattern)
+{
+    if (pattern.contains(QLatin1String("[^")) || pattern.contains(QLatin1String("[:"))
+        || pattern.contains(QLatin1String("(?"))
+        || pattern.contains(QLatin1Char('^')) || pattern.contains(QLatin1Char('$')))
+        return false;
+    for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern.at(i) != QLatin1Char('\\'))
+            continue;
+        const QChar next = pattern.at(i + 1);
+        // Escaped punctuation and \d, \w stay within a line.
+        if (!next.isLetterOrNumber() || next == QLatin1Char('d') || next == QLatin1Char('w')) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return !pattern.endsWith(QLatin1Char('\\'));
+}
+
 } // namespace
 
 SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
@@ -31,6 +56,7 @@ SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
     if (t.valid) {
         t.pattern.optimize();
         t.prefilter = !pattern.contains(QLatin1String("(?<"));
+        t.rowDecides = t.prefilter && staysInACell(pattern);
         if (t.prefilter) {
             t.rowPattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
                                                            | QRegularExpression::MultilineOption);
@@ -83,7 +109,8 @@ QString SuiviFilter::haystackOf(const QStringList &cells)
     return out;
 }
 
-bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, const QString &haystack)
+bool SuiviFilter::matchesAnyCell(const Term &term, const QString &haystack,
+                                 const std::function<const QStringList &()> &cells)
 {
     if (!term.valid)
         return false;
@@ -93,7 +120,9 @@ bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, con
     }
     if (term.prefilter && !term.rowPattern.match(haystack).hasMatch())
         return false;
-    for (const QString &c : cells) {
+    if (term.rowDecides)
+        return !haystack.isEmpty();
+    for (const QString &c : cells()) {
         if (!c.isNull() && term.pattern.match(c).hasMatch())
             return true;
     }
@@ -102,8 +131,27 @@ bool SuiviFilter::matchesAnyCell(const Term &term, const QStringList &cells, con
 
 bool SuiviFilter::accepts(const QStringList &cells, const QString &haystack) const
 {
+    const auto given = [&cells]() -> const QStringList & { return cells; };
     for (const Term &t : m_terms) {
-        if (matchesAnyCell(t, cells, haystack) == t.negated)
+        if (matchesAnyCell(t, haystack, given) == t.negated)
+            return false;
+    }
+    return true;
+}
+
+bool SuiviFilter::accepts(const QString &haystack, const std::function<QStringList()> &cellsOf) const
+{
+    QStringList made;
+    bool have = false;
+    const auto lazy = [&]() -> const QStringList & {
+        if (!have) {
+            made = cellsOf();
+            have = true;
+        }
+        return made;
+    };
+    for (const Term &t : m_terms) {
+        if (matchesAnyCell(t, haystack, lazy) == t.negated)
             return false;
     }
     return true;

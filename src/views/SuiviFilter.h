@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The list screen's local filter: the text typed, in lower case, cut at each
 // single blank into terms. A term is a pattern in which "*" stands for
 // itself; "-" before a term, or a leading "-" on a longer term, negates it.
@@ -27,6 +29,9 @@ public:
     // Whether the row passes; `haystack` is haystackOf(cells).
     bool accepts(const QStringList &cells, const QString &haystack) const;
     bool accepts(const QStringList &cells) const { return accepts(cells, haystackOf(cells)); }
+    // The same, the cells made only when a pattern term needs them (most
+    // rows are settled by the haystack alone).
+    bool accepts(const QString &haystack, const std::function<QStringList()> &cellsOf) const;
 
 private:
     struct Term
@@ -41,9 +46,13 @@ private:
         // down by one search. Not for look-behinds, which could see across.
         QRegularExpression rowPattern;
         bool prefilter = false;
+        // The pattern cannot match a line break nor hang on where a cell
+        // starts or ends: the search over the whole row is the answer.
+        bool rowDecides = false;
     };
     static Term makeTerm(const QString &text, bool negated);
-    static bool matchesAnyCell(const Term &term, const QStringList &cells, const QString &haystack);
+    static bool matchesAnyCell(const Term &term, const QString &haystack,
+                               const std::function<const QStringList &()> &cells);
 
     QString m_text;
     QList<Term> m_terms;

@@ -46,6 +46,13 @@ TEST(SuiviFilterTest, TermsPatternsAndNegations)
         {"-1202", {0, 2}},
         {"dupont  lyon", {0}}, // two blanks give an empty term, which any cell matches
         {"^dupont$", {0}},
+        {"^nantes$", {2}},
+        {"t.s", {2}},
+        // Patterns that could span the end of a cell match within one cell only.
+        {"es\\s", {}},
+        {"s[^a]", {}},
+        {"s[[:space:]]", {}},
+        {"-s\\s", {0, 1, 2}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(passing(QString::fromUtf8(c.text)), c.rows) << c.text;

@@ -14,6 +14,20 @@ namespace {
 class SuiviViewScreenshotTest : public screens::ScreenTest
 {
 protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ctx->dynamicLabels.insert(QStringLiteral("%SOCIETE"), QStringLiteral("Transports D\u00e9mo"));
+    }
+
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        ctx->purgeDictionaries();
+        ctx->setCurrentSuiviConfig(nullptr);
+        ctx->setCurrentSuiviContent(nullptr);
+    }
+
     SuiviView *show(const QString &program, const QString &model)
     {
         gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(SampleLists::list(program, model)));

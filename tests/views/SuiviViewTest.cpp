@@ -132,6 +132,15 @@ std::shared_ptr<Serveur_Suivi_Content> trackingAnswer()
 class SuiviViewTest : public ScreenTest
 {
 protected:
+    // The lists leave their requests, answers and tables in the context.
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        ctx->purgeDictionaries();
+        ctx->setCurrentSuiviConfig(nullptr);
+        ctx->setCurrentSuiviContent(nullptr);
+    }
+
     SuiviView *openWith(const QVariant &data, const QVariant &context = {})
     {
         nav->pushView<SuiviView>(data, context);
@@ -202,6 +211,7 @@ TEST_F(SuiviViewTest, MenuEntriesSendTheirRequests)
     const QList<Case> cases{
         {"MSUIVI", "clt_sv", "suivi", "clt_sv", QStringLiteral("MOB"), "1"},
         {"LSTFOR", "a|b|c", "liste", "b", QString(), "a|b|c"},
+        {"lstfor", "x|y", "liste", "y", QString(), "x|y"},
         {"lst", "fa_sv.w", "liste", "fa_sv.w", QString(), "1"},
         {"msuivi", "otv_n", "suivi", "otv_n", QString(), "1"},
     };
@@ -347,7 +357,7 @@ TEST_F(SuiviViewTest, RowPopupInOrder)
 {
     SuiviView *view = openShown(amf::Value(amf::ObjectPtr(trackingAnswer())));
     ASSERT_TRUE(view);
-    view->list()->tapAt(view->list()->visualRect(view->model()->index(0)).center());
+    view->list()->tapAt(view->list()->visualRect(view->list()->model()->index(0, 0)).center());
     ASSERT_TRUE(popup());
     EXPECT_EQ(popup()->title(), QStringLiteral("Fonctions"));
     EXPECT_EQ(popupLabels(), (QStringList{"Ouvrir", "Supprimer", "a Affecter", "b Cl\u00f4turer", "e Libre",
@@ -619,13 +629,47 @@ TEST_F(SuiviViewTest, LaterRequestWins)
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
     view->suiviConfig->sParametres = QStringLiteral("2");
     view->loadList();
-    WAIT_UNTIL(view->suiviContent == nullptr || view->title() == QStringLiteral("Requ\u00eate 2"));
+    WAIT_UNTIL(view->title() == QStringLiteral("Requ\u00eate 2"));
     const auto shown = view->suiviContent;
     const int answers = gateway.answered();
     WAIT_UNTIL(gateway.answered() > answers);
     QTest::qWait(100);
     EXPECT_EQ(view->title(), QStringLiteral("Requ\u00eate 2"));
     EXPECT_EQ(view->suiviContent, shown);
+}
+
+TEST_F(SuiviViewTest, TapsOnLinks)
+{
+    auto answer = content({column(QStringLiteral("COL1"), QStringLiteral("ADR1"), QStringLiteral("0|0"), 300),
+                           column(QStringLiteral("COL2"), QStringLiteral("VILLE"), QStringLiteral("0|32"), 300),
+                           column(QStringLiteral("COL3"), QStringLiteral("GPS"), QStringLiteral("0|0|position:right")),
+                           column(QStringLiteral("COL4"), QStringLiteral("TEL"), QStringLiteral("0|0|position:right")),
+                           column(QStringLiteral("COL5"), QStringLiteral("IMAGE"), QStringLiteral("0|0|position:left")),
+                           column(QStringLiteral("COL6"), QStringLiteral("EMAIL"), QStringLiteral("0|64"), 300)});
+    answer->titre = QStringLiteral("Contacts");
+    answer->donnees = amf::makeList({amf::Value(rowArray({"2 quai Saint-Antoine", "LYON", "", "04 78 00 00 00", "CC", "a@b.fr"}))});
+    SuiviView *view = openShown(amf::Value(amf::ObjectPtr(answer)));
+    ASSERT_TRUE(view);
+    UrlCatcher catcher;
+    const QRect row = view->list()->visualRect(view->list()->model()->index(0, 0));
+    const int right = row.right() - 32;
+
+    view->list()->tapAt(QPoint(right, row.top() + 32)); // the map
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened.last().toString(QUrl::FullyEncoded),
+              SuiviItemRenderer::mapLink(QStringLiteral("2 quai Saint-Antoine   LYON FRANCE")));
+    EXPECT_FALSE(popup());
+    view->list()->tapAt(QPoint(right, row.top() + 96)); // the phone
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened.last(), QUrl(QStringLiteral("tel:04 78 00 00 00")));
+    EXPECT_FALSE(popup());
+    view->list()->tapAt(QPoint(row.left() + 32, row.top() + 32)); // a plain picture: nothing
+    EXPECT_EQ(catcher.opened.size(), 2);
+    EXPECT_FALSE(popup());
+    view->list()->tapAt(QPoint(row.left() + 100, row.top() + 80)); // the mail, and the row's functions
+    ASSERT_EQ(catcher.opened.size(), 3);
+    EXPECT_EQ(catcher.opened.last(), QUrl(QStringLiteral("mailto:a@b.fr")));
+    EXPECT_TRUE(popup());
 }
 
 TEST_F(SuiviViewTest, LookupPicksARow)

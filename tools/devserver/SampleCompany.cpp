@@ -1,6 +1,7 @@
 #include "SampleCompany.h"
 #include "SampleForms.h"
 
+#include "SampleListTools.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -228,6 +229,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         *fault = QStringLiteral("Session inconnue");
         return false;
     }
+    if (SampleListTools::handles(operation))
+        return SampleListTools::answer(operation, arguments, result, fault);
     if (SampleLists::handles(operation))
         return SampleLists::answer(operation, arguments, result, fault);
     if (operation == QLatin1String("deconnexion")) {

@@ -103,6 +103,7 @@ std::shared_ptr<Serveur_TRIMM> customerProcesses()
         item("T", "SITE", "Voir le site du client", ""),
         item("T", "PLAN", "Plan d'accès", "-2"),
         item("T", "GROUPE", "Relance groupée", "0"),
+        item("X", "EXPORT", "Exporter vers la comptabilité", "-1"),
     });
     t->impressions = amf::makeList({item("P", "RELEVE", "Relevé de compte", ""),
                                     item("P", "ETIQ", "Étiquettes d'adresse", "15")});

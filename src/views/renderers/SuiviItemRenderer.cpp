@@ -265,7 +265,8 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
         if (!cell || cell->kind() != SuiviCell::Kind::Text)
             continue;
         auto *text = static_cast<ZunoSuiviLabel *>(cell);
-        const QString shown = text->structureIsTitre() ? (column ? column->libelle : QString()) : value;
+        // A title shows its caption (the libelle with its dynamic label filled in).
+        const QString shown = text->structureIsTitre() ? (column && !column->libelle.isNull() ? text->structureLibelle() : QString()) : value;
         if (measureOnly) {
             text->setTextForMeasure(shown);
             continue;

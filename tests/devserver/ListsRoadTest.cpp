@@ -1,0 +1,130 @@
+#include "DevServer.h"
+#include "SampleCompany.h"
+#include "SampleLists.h"
+
+#include "TrelmoMobilite.h"
+#include "TrelmoMobiliteContext.h"
+#include "TrelmoMobiliteContextFixture.h"
+#include "frontal/CarouselEntry.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/ui/Navigator.h"
+#include "services/utilities/ZunoPopupManager.h"
+#include "views/AccueilView.h"
+#include "views/LoginView.h"
+#include "views/MenuView.h"
+#include "views/SuiviView.h"
+#include "views/components/TraitementList.h"
+#include "views/components/TraitementListModel.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
+#include "views/models/SuiviModel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListView>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The sample user walks from the home tiles and the menu to the lists of the
+// development server.
+class ListsRoadTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
+
+    void SetUp() override
+    {
+        fixture::resetSession();
+        ctx = TrelmoMobiliteContext::instance();
+        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
+        const quint16 port = server.listen(0);
+        ASSERT_NE(port, 0);
+        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        window = std::make_unique<TrelmoMobilite>();
+        window->resize(ui::MobileWindow::DefaultSize);
+        window->show();
+        QCoreApplication::processEvents();
+        auto *login = qobject_cast<LoginView *>(nav()->activeView());
+        ASSERT_TRUE(login);
+        login->login()->setText(QStringLiteral("Demo"));
+        login->pwd()->setText(QStringLiteral("demo"));
+        login->societe()->setText(QStringLiteral("demo"));
+        login->connectButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }, 10000));
+    }
+
+    void TearDown() override
+    {
+        ZunoPopupManager::removePopup();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AMFProxy::instance()->faultfuncCallback = {};
+    }
+
+    ui::Navigator *nav() const { return window->navigator(); }
+    AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
+
+    SuiviView *shownList(int rows)
+    {
+        SuiviView *list = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            list = qobject_cast<SuiviView *>(nav()->activeView());
+            return list && list->model()->rowCount() == rows && !list->isWaiting();
+        }, 10000);
+        return shown ? list : nullptr;
+    }
+
+    TrelmoMobiliteContext *ctx = nullptr;
+    SampleCompany company;
+    DevServer server{&company, &RemoteClassRegistry::instance()};
+    std::unique_ptr<TrelmoMobilite> window;
+};
+
+TEST_F(ListsRoadTest, TilesMenuAndChildList)
+{
+    CarouselEntry tile;
+    tile.type = QStringLiteral("clients");
+    tile.prog = QStringLiteral("clt_sv");
+    tile.mod = QStringLiteral("MOB");
+    home()->launchMenu(tile);
+    SuiviView *customers = shownList(SampleLists::CUSTOMERS);
+    ASSERT_TRUE(customers);
+    EXPECT_EQ(customers->title(), QStringLiteral("Clients"));
+
+    // A customer's history opens as a child list.
+    customers->onItemClick(0);
+    auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());
+    ASSERT_TRUE(popup);
+    QModelIndex history;
+    for (int i = 0; i < popup->model()->rowCount(); ++i) {
+        if (popup->model()->index(i, 0).data().toString() == QStringLiteral("Historique des ordres"))
+            history = popup->model()->index(i, 0);
+    }
+    ASSERT_TRUE(history.isValid());
+    emit popup->liste()->clicked(history);
+    SuiviView *child = shownList(8);
+    ASSERT_TRUE(child);
+    EXPECT_NE(child, customers);
+    EXPECT_TRUE(child->title().startsWith(QStringLiteral("Historique du client")));
+    nav()->popView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return nav()->activeView() == customers && !customers->isWaiting(); }));
+    nav()->popView();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }));
+
+    // The menu's invoice list (kind LSTFOR) and the notifications tile.
+    MenuEntry invoices;
+    invoices.mentitre = QStringLiteral("Factures");
+    invoices.mentype = QStringLiteral("LSTFOR");
+    invoices.menprog = QStringLiteral("FACT|fa_sv|TOUTES");
+    nav()->pushView<MenuView>();
+    qobject_cast<MenuView *>(nav()->activeView())->onItemClick(invoices);
+    SuiviView *list = shownList(60);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->title(), QStringLiteral("Factures"));
+}
+
+} // namespace
