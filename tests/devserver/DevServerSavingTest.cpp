@@ -28,6 +28,7 @@
 #include "views/models/SuiviModel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 
@@ -81,6 +82,16 @@ protected:
         return out;
     }
     ui::Navigator *nav() const { return window->navigator(); }
+    // The window as a picture in the test output folder.
+    void saveScreenshot(const QString &name)
+    {
+        QString folder = qEnvironmentVariable("TRELMO_TEST_OUTPUT");
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+    }
     template<class T>
     T *active() const
     {
@@ -129,6 +140,7 @@ TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheLis
     SuiviView *list = active<SuiviView>();
     const SuiviRow first = list->model()->rowAt(0);
     const QString recid = first.recid();
+    const int rowsBefore = list->model()->rowCount();
     list->openFiche(recid);
     WAIT_FOR(active<FicheView>() && active<FicheView>()->ficheContent());
     FicheView *fiche = active<FicheView>();
@@ -147,6 +159,7 @@ TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheLis
     WAIT_FOR(!boxes().isEmpty());
     EXPECT_EQ(boxes().first()->title(), QStringLiteral("Contr\u00f4le du client"));
     EXPECT_EQ(company.records().validationsRefused(), 1);
+    saveScreenshot(QStringLiteral("fiche-refused.png"));
     EXPECT_EQ(active<FicheView>(), fiche);
     EXPECT_EQ(tel->text(), QStringLiteral("04 72 99 88 77"));
     boxes().first()->dispose();
@@ -164,6 +177,19 @@ TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheLis
     EXPECT_EQ(changed.cell(2), nom);
     EXPECT_EQ(changed.cell(5), QStringLiteral("GRENOBLE"));
     EXPECT_TRUE(boxes().isEmpty());
+
+    // The list shows the changed row in its place.
+    auto shownRow = [&](const QString &id) {
+        for (int i = 0; i < list->model()->rowCount(); ++i) {
+            if (list->model()->rowAt(i).recid() == id)
+                return list->model()->rowAt(i);
+        }
+        return SuiviRow();
+    };
+    WAIT_FOR(shownRow(recid).cell(9) == QStringLiteral("04 72 99 88 77"));
+    EXPECT_EQ(shownRow(recid).cell(2), nom);
+    EXPECT_EQ(list->model()->rowAt(0).recid(), recid);
+    EXPECT_EQ(list->model()->rowCount(), rowsBefore);
 
     // Opened again, the form shows what was saved.
     list->openFiche(recid);
@@ -188,6 +214,7 @@ TEST_F(DevServerSavingTest, ContactsOpenAsAChildAndThePayerComesFromALookup)
     FicheView *child = active<FicheView>();
     EXPECT_TRUE(child->title().startsWith(QStringLiteral("Contacts de ")));
     EXPECT_FALSE(textBox(child, "CONTACT")->text().isEmpty());
+    saveScreenshot(QStringLiteral("fiche-contacts.png"));
     child->timedValidate(true);
     WAIT_FOR(active<FicheView>() == fiche);
 

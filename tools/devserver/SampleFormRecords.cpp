@@ -109,6 +109,14 @@ void insertFields(const std::shared_ptr<Serveur_Fiche_Content> &content, const Q
         if (const auto c = items.at(i).as<Serveur_Composant>(); c && c->champ == after)
             at = i + 1;
     }
+    // Pages follow the order of the properties: they go where the
+    // components go.
+    QList<amf::Value> &properties = content->proprietes->dense;
+    qsizetype propertyAt = properties.size();
+    for (qsizetype i = 0; i < properties.size(); ++i) {
+        if (const auto p = properties.at(i).as<Serveur_Propriete>(); p && p->champ == after)
+            propertyAt = i + 1;
+    }
     for (const Field &f : fields) {
         auto composant = RemoteObjectFactory::serveur_composant();
         composant->champ = QString::fromUtf8(f.id);
@@ -124,7 +132,7 @@ void insertFields(const std::shared_ptr<Serveur_Fiche_Content> &content, const Q
         property->actif = true;
         if (composant->objet == QLatin1String("Label"))
             property->valeur = property->libelle;
-        content->proprietes->dense << amf::Value(property);
+        properties.insert(propertyAt++, amf::Value(property));
     }
 }
 
