@@ -40,7 +40,9 @@ struct Fault;
 // updateCallBack, ficheContent), it asks the server for the form unless it
 // was pushed with one, builds one field per server component, pages long
 // forms at their group titles, sends the fields' events and obeys the
-// answers' properties, values and commands.
+// answers' properties, values and commands. OK validates after a short delay
+// and hands the list its changed rows; the form also opens child forms,
+// lookup lists, the multiple-selection picker and its processes.
 class FicheView : public ui::View, public IFicheView, public SelectionMultipleOwner
 {
     Q_OBJECT
