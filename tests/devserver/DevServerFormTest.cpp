@@ -1,5 +1,5 @@
 // The road of a user to a customer form on the development server: login,
-// the customer opened as the client list opens it, a town changed and the
+// the client list, a customer opened from its row, a town changed and the
 // server's answer seen.
 #include "DevServer.h"
 #include "SampleCompany.h"
@@ -18,13 +18,21 @@
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopupLayer.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
+#include "frontal/CarouselEntry.h"
+#include "services/utilities/ZunoPopupManager.h"
 #include "views/AccueilView.h"
+#include "views/SuiviView.h"
+#include "views/components/TraitementList.h"
+#include "views/components/TraitementListModel.h"
+#include "views/models/SuiviModel.h"
 #include "views/FicheView.h"
 #include "views/LoginView.h"
 #include "views/ScreenTargets.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QVariantMap>
@@ -58,6 +66,7 @@ protected:
 
     void TearDown() override
     {
+        ZunoPopupManager::removePopup();
         for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
             if (auto *box = qobject_cast<MessageBox *>(popup))
                 box->dispose();
@@ -92,22 +101,33 @@ TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
     login->connectButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }, 10000));
 
-    // As the client list opens its second row.
-    auto config = RemoteObjectFactory::client_fiche_config();
-    config->programme = QStringLiteral("clt_maj.w");
-    config->modele = QStringLiteral("MOB");
-    config->etat = QStringLiteral("M");
-    config->recid = QStringLiteral("2");
-    QVariantMap request;
-    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
-    request.insert(QStringLiteral("isRecherche"), false);
-    request.insert(QStringLiteral("parentSProg"), QStringLiteral("clt_sv"));
-    request.insert(QStringLiteral("parentSMod"), QStringLiteral("MOB"));
-    ScreenTargets::push(window->navigator(), ScreenTargets::FicheView, request);
+    CarouselEntry tile;
+    tile.type = QStringLiteral("clients");
+    tile.prog = QStringLiteral("clt_sv");
+    tile.mod = QStringLiteral("MOB");
+    qobject_cast<AccueilView *>(window->navigator()->activeView())->launchMenu(tile);
+    SuiviView *customers = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        customers = qobject_cast<SuiviView *>(window->navigator()->activeView());
+        return customers && customers->model()->rowCount() > 3 && !customers->isWaiting();
+    }, 10000));
+
+    // The fourth customer's "Ouvrir".
+    customers->onItemClick(3);
+    auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());
+    ASSERT_TRUE(popup);
+    QModelIndex open;
+    for (int i = 0; i < popup->model()->rowCount(); ++i) {
+        if (popup->model()->index(i, 0).data().toString() == QStringLiteral("Ouvrir"))
+            open = popup->model()->index(i, 0);
+    }
+    ASSERT_TRUE(open.isValid());
+    emit popup->liste()->clicked(open);
     auto *fiche = qobject_cast<FicheView *>(window->navigator()->activeView());
     ASSERT_TRUE(fiche);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(fiche->ficheContent()); }, 10000));
-    EXPECT_EQ(fiche->title(), QStringLiteral("Client MARTIN LOGISTIQUE"));
+    EXPECT_TRUE(fiche->title().startsWith(QStringLiteral("Client ")));
+    EXPECT_GT(fiche->title().size(), 8);
 
     auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
     auto *cp = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("CP")));
@@ -126,7 +146,14 @@ TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
     const auto event = company.forms().lastEvent().as<Client_Fiche_Evenement>();
     ASSERT_TRUE(event);
     EXPECT_EQ(event->suiviSourceProgramme, QStringLiteral("clt_sv.w"));
-    EXPECT_EQ(event->recid, QStringLiteral("2"));
+    EXPECT_EQ(event->sProg, QStringLiteral("clt_maj.w"));
+    EXPECT_EQ(event->recid, QStringLiteral("1003"));
+
+    QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
+    QCoreApplication::processEvents();
+    const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(window->grab().save(dir + "/road-customer-form.png"));
 }
 
 } // namespace

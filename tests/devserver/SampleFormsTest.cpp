@@ -5,6 +5,8 @@
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
 #include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
 #include "plenor/fiche/IZunoComponent.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
@@ -80,6 +82,30 @@ TEST_F(SampleFormsTest, AnotherProgramHasNoForm)
     const auto answer = RemoteObjectFactory::serveur_reponse(served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->FicheContent());
+}
+
+// The customers of the client list open with their row's name and town,
+// whether by the list's "Ouvrir" (clt_maj.w) or a process window (clt_maj).
+TEST_F(SampleFormsTest, ListCustomersOpenWithTheirRow)
+{
+    for (const char *program : {"clt_maj.w", "clt_maj"}) {
+        auto config = RemoteObjectFactory::client_fiche_config();
+        config->programme = QString::fromLatin1(program);
+        config->modele = QStringLiteral("MOB");
+        config->recid = QStringLiteral("1000");
+        const auto answer = RemoteObjectFactory::serveur_reponse(served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
+        ASSERT_TRUE(answer && answer->FicheContent()) << program;
+        const auto content = answer->FicheContent();
+        EXPECT_TRUE(content->titre.startsWith(QStringLiteral("Client "))) << program;
+        EXPECT_NE(content->titre, QStringLiteral("Client ")) << program;
+        QHash<QString, QString> values;
+        for (const amf::Value &v : content->donnees->dense) {
+            const auto d = v.as<Serveur_Fiche_Donnee>();
+            values.insert(d->champ, d->valeur);
+        }
+        EXPECT_EQ(values.value(QStringLiteral("VILLE")), QStringLiteral("LYON")) << program;
+        EXPECT_EQ(values.value(QStringLiteral("CP")), QStringLiteral("69002")) << program;
+    }
 }
 
 } // namespace

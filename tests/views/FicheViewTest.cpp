@@ -275,6 +275,7 @@ TEST_F(FicheViewTest, EveryKindShowsItsField)
     ASSERT_EQ(fiche->components().size(), ids.size());
     for (const QString &id : ids)
         EXPECT_TRUE(shown(fiche, id)) << id.toStdString();
+    saveScreenshot(QStringLiteral("fiche-every-kind.png"));
 }
 
 TEST_F(FicheViewTest, TheLaterOfTwoComponentsWithOneIdIsTheField)

@@ -1,5 +1,7 @@
 #include "SampleForms.h"
 
+#include "SampleLists.h"
+
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -11,10 +13,20 @@
 #include "frontal/remotevalues/Serveur_Fiche_Structure.h"
 #include "frontal/remotevalues/Serveur_Propriete.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 const QString kCustomerProgram = QStringLiteral("clt_maj.w");
+
+// The list's "Ouvrir" asks for "clt_maj.w", its processes' windows for "clt_maj".
+bool isCustomerProgram(const QString &program)
+{
+    return program.compare(kCustomerProgram, Qt::CaseInsensitive) == 0
+        || program.compare(QLatin1String("clt_maj"), Qt::CaseInsensitive) == 0;
+}
 
 struct Field
 {
@@ -63,7 +75,29 @@ const struct
 {
     const char *ville;
     const char *cp;
-} kTowns[] = {{"LYON", "69001"}, {"VILLEURBANNE", "69100"}, {"GRENOBLE", "38000"}, {"SAINT-ETIENNE", "42000"}};
+} kTowns[] = {{"LYON", "69002"},      {"VILLEURBANNE", "69100"}, {"GRENOBLE", "38000"}, {"SAINT-ETIENNE", "42000"},
+              {"PARIS", "75011"},     {"MARSEILLE", "13002"},    {"TOULOUSE", "31000"}, {"NANTES", "44000"},
+              {"STRASBOURG", "67000"}, {"BORDEAUX", "33000"},     {"LILLE", "59000"},    {"DIJON", "21000"}};
+
+// A customer of the client list: its row's cells (name, postal code, town,
+// telephone, outstanding amount), found by record id.
+bool listCustomer(const QString &recid, QStringList *cells)
+{
+    const auto list = SampleLists::list(QStringLiteral("clt_sv"), QStringLiteral("MOB"));
+    if (!list || !list->donnees)
+        return false;
+    for (const amf::Value &item : list->donnees->dense) {
+        const amf::ArrayPtr row = item.toArray();
+        if (!row || row->dense.size() < 16 || row->dense.at(row->dense.size() - 7).toString() != recid)
+            continue;
+        static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+        QString amount = row->dense.at(10).toString();
+        *cells = {row->dense.at(2).toString(), row->dense.at(5).toString(), row->dense.at(4).toString(),
+                  row->dense.at(9).toString(), amount.remove(notDigit), QString()};
+        return true;
+    }
+    return false;
+}
 
 std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
 {
@@ -116,18 +150,23 @@ bool SampleForms::answer(const QString &operation, const QList<amf::Value> &argu
 amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
 {
     const auto config = request.as<Client_Fiche_Config>();
-    if (!config || config->programme.compare(kCustomerProgram, Qt::CaseInsensitive) != 0)
+    if (!config || !isCustomerProgram(config->programme))
         return amf::Value(RemoteObjectFactory::serveur_reponse()); // no form: no rights for it
 
-    const Customer *customer = nullptr;
+    // NOM, VILLE, CP, TEL, ENCOURS, NOTES.
+    QStringList cells;
     for (const Customer &c : kCustomers) {
         if (config->recid == QLatin1String(c.recid))
-            customer = &c;
+            cells = QStringList{QString::fromUtf8(c.nom), QString::fromUtf8(c.ville), QString::fromUtf8(c.cp),
+                                QString::fromUtf8(c.tel), QString::fromUtf8(c.encours), QString::fromUtf8(c.notes)};
     }
+    if (cells.isEmpty() && !config->recid.isEmpty())
+        listCustomer(config->recid, &cells);
+    const bool customer = !cells.isEmpty();
     auto reponse = reponseWithContent();
     auto content = reponse->FicheContent();
     content->modele = config->modele;
-    content->titre = customer ? QStringLiteral("Client ") + QString::fromUtf8(customer->nom) : QStringLiteral("Nouveau client");
+    content->titre = customer ? QStringLiteral("Client ") + cells.at(0) : QStringLiteral("Nouveau client");
     auto structure = RemoteObjectFactory::serveur_fiche_structure();
     structure->composants = amf::makeList();
     for (const Field &f : kCustomerFields) {
@@ -156,12 +195,9 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
     }
     content->setStructure(structure);
     if (customer) {
-        const std::pair<const char *, const char *> values[] = {
-            {"NOM", customer->nom}, {"VILLE", customer->ville}, {"CP", customer->cp},
-            {"TEL", customer->tel}, {"ENCOURS", customer->encours}, {"NOTES", customer->notes},
-        };
-        for (const auto &[id, v] : values)
-            content->donnees->dense << amf::Value(value(QString::fromUtf8(id), QString::fromUtf8(v)));
+        const char *ids[] = {"NOM", "VILLE", "CP", "TEL", "ENCOURS", "NOTES"};
+        for (int i = 0; i < 6; ++i)
+            content->donnees->dense << amf::Value(value(QString::fromLatin1(ids[i]), cells.at(i)));
     }
     return amf::Value(reponse);
 }

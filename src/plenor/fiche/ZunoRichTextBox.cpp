@@ -11,6 +11,7 @@ ZunoRichTextBox::ZunoRichTextBox(IFicheView *form, QWidget *parent)
     , m_form(form)
 {
     setMinimumHeight(90);
+    setMaximumHeight(120);
     setTabChangesFocus(true);
 }
 
