@@ -173,7 +173,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return view->suiviContent && !view->isWaiting(); }, 5000));
         tester = std::make_unique<QAbstractItemModelTester>(view->shownModel(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         return view;
     }
     SuiviView *openTracking(const std::shared_ptr<Serveur_Suivi_Content> &answer = trackingAnswer())
