@@ -269,10 +269,14 @@ TEST_F(SuiviViewToolsTest, FilterHidesRowsThroughTheModel)
 
     int resets = 0;
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [&resets] { ++resets; });
+    QObject::connect(view->shownModel(), &QAbstractItemModel::modelReset, view, [&resets] { ++resets; });
+    int removed = 0;
+    QObject::connect(view->shownModel(), &QAbstractItemModel::rowsRemoved, view, [&removed] { ++removed; });
     type(view, QStringLiteral("Dupont -paris"));
     EXPECT_EQ(column0(view->shownRows()), QStringList({"OT1", "OT5"}));
     EXPECT_EQ(view->model()->rowCount(), 5);
     EXPECT_EQ(resets, 0) << "filtering rebuilt the rows";
+    EXPECT_GT(removed, 0);
     EXPECT_EQ(view->_dataFiltreValue, QStringLiteral("dupont -paris"));
     EXPECT_EQ(view->_dataFiltreArray, QStringList({"dupont", "-paris"}));
     saveScreenshot(QStringLiteral("suivi-filter.png"));
