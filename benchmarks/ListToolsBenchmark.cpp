@@ -4,8 +4,17 @@
 #include "views/SuiviFilter.h"
 #include "views/SuiviRowMerge.h"
 #ifdef TRELMO_WITH_LIST_SCREEN
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+#include "frontal/remotevalues/Serveur_Suivi_Modele.h"
+#include "frontal/remotevalues/Serveur_Suivi_Structure.h"
+#include "views/lists/SuiviList.h"
 #include "views/models/SuiviFilterModel.h"
 #include "views/models/SuiviModel.h"
+#include "views/renderers/SuiviTables.h"
+
+#include <QApplication>
+#include <QImage>
 #endif
 
 #include <benchmark/benchmark.h>
@@ -165,8 +174,77 @@ void BM_ModelKeystrokePattern(benchmark::State &state)
     modelKeystroke(state, QStringLiteral("dup.nt 1.3"), QStringLiteral("dup.nt 1.35"));
 }
 BENCHMARK(BM_ModelKeystrokePattern)->Unit(benchmark::kMillisecond);
+
+// The same keystroke on the list as shown: the rows hidden and shown through
+// the model, the list laid out again from the heights it keeps, and the
+// first screen of rows painted.
+void BM_ListKeystroke(benchmark::State &state)
+{
+    auto content = RemoteObjectFactory::serveur_suivi_content();
+    content->type = QStringLiteral("suivi");
+    content->programme = QStringLiteral("otv_n.w");
+    auto m = RemoteObjectFactory::serveur_suivi_modele();
+    m->modeleId = QStringLiteral("MOB");
+    m->height = 377;
+    QList<amf::Value> columns;
+    for (int i = 0; i < Columns; ++i) {
+        auto c = RemoteObjectFactory::serveur_suivi_structure();
+        c->nom = QStringLiteral("COL%1").arg(i + 1);
+        c->libelle = c->nom;
+        c->visible = true;
+        c->width = 94;
+        c->format = QStringLiteral("%1|%2").arg((i % 4) * 94).arg((i / 4) * 24);
+        columns.append(amf::Value(c));
+    }
+    m->structure = amf::makeList(columns);
+    content->setModele(m);
+    QList<amf::Value> rows;
+    rows.reserve(Rows);
+    for (int r = 0; r < Rows; ++r)
+        rows.append(amfRow(rowCells(r)));
+    content->donnees = amf::makeList(rows);
+
+    SuiviTables tables;
+    tables.content = content;
+    SuiviModel model;
+    SuiviFilterModel shown;
+    shown.setRowsModel(&model);
+    SuiviList list(&tables);
+    list.resize(480, 720);
+    list.setModel(&shown);
+    list.show();
+    model.setDonnees(content->donnees);
+    QImage image(list.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    auto frame = [&] {
+        list.doItemsLayout();
+        list.viewport()->render(&image);
+    };
+    // The filter texts and the rows' heights as after the first keystrokes.
+    shown.setFilterText(QStringLiteral("dupont -par"));
+    frame();
+    shown.setFilterText(QStringLiteral("dupont -pari"));
+    frame();
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        shown.setFilterText(typed ? QStringLiteral("dupont -par") : QStringLiteral("dupont -pari"));
+        frame();
+    }
+    state.counters["shown"] = shown.rowCount();
+}
+BENCHMARK(BM_ListKeystroke)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+#ifdef TRELMO_WITH_LIST_SCREEN
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+#endif
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

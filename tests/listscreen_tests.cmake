@@ -12,3 +12,10 @@ if(TARGET trelmo_lists AND TARGET trelmo_list_tools AND TARGET test_gateway)
     endif()
     trelmo_add_test(listscreen_tests SOURCES ${_listscreen_sources} LIBS ${_listscreen_libs})
 endif()
+
+# The same on the development server, from the home tiles and the menu.
+if(TARGET trelmo_app AND TARGET trelmo_devserver_company AND TARGET trelmo_lists AND TARGET trelmo_list_tools)
+    trelmo_add_test(listscreen_road_tests
+        SOURCES devserver/ListToolsRoadTest.cpp
+        LIBS trelmo_app trelmo_lists trelmo_list_tools trelmo_devserver_company)
+endif()

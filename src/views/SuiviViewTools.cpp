@@ -77,7 +77,6 @@ void SuiviView::setUpTools()
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::PlaceholderText})
         palette.setColor(role, QApplication::palette().color(role));
     m_search->setPalette(palette);
-    m_search->setPlaceholderText(tr("Filtrer"));
     connect(m_search, &QLineEdit::textEdited, this, &SuiviView::searchTextInput_changeHandler);
     connect(m_searchButton, &QToolButton::clicked, this, &SuiviView::searchButton_clickHandler);
     connect(m_magnifierButton, &QToolButton::clicked, this, &SuiviView::openSearchState);
@@ -139,6 +138,7 @@ void SuiviView::openSearchState()
     const auto model = suiviContent ? suiviContent->Modele() : nullptr;
     const bool restricted = model && model->modeListe == QLatin1String("P");
     m_labelRequest->hide();
+    m_search->setPlaceholderText(filtersLocally() ? tr("Filtrer") : tr("Rechercher"));
     m_search->show();
     setTitleContent({m_search});
     m_searchButton->setVisible((suiviConfig && suiviConfig->sType == QLatin1String("suivi")) || restricted || isF4);

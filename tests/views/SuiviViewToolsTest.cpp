@@ -173,7 +173,7 @@ protected:
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return view->suiviContent && !view->isWaiting(); }, 5000));
         tester = std::make_unique<QAbstractItemModelTester>(view->shownModel(),
-                                                            QAbstractItemModelTester::FailureReportingMode::Warning);
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         return view;
     }
     SuiviView *openTracking(const std::shared_ptr<Serveur_Suivi_Content> &answer = trackingAnswer())
@@ -269,10 +269,14 @@ TEST_F(SuiviViewToolsTest, FilterHidesRowsThroughTheModel)
 
     int resets = 0;
     QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, [&resets] { ++resets; });
+    QObject::connect(view->shownModel(), &QAbstractItemModel::modelReset, view, [&resets] { ++resets; });
+    int removed = 0;
+    QObject::connect(view->shownModel(), &QAbstractItemModel::rowsRemoved, view, [&removed] { ++removed; });
     type(view, QStringLiteral("Dupont -paris"));
     EXPECT_EQ(column0(view->shownRows()), QStringList({"OT1", "OT5"}));
     EXPECT_EQ(view->model()->rowCount(), 5);
     EXPECT_EQ(resets, 0) << "filtering rebuilt the rows";
+    EXPECT_GT(removed, 0);
     EXPECT_EQ(view->_dataFiltreValue, QStringLiteral("dupont -paris"));
     EXPECT_EQ(view->_dataFiltreArray, QStringList({"dupont", "-paris"}));
     saveScreenshot(QStringLiteral("suivi-filter.png"));
@@ -356,31 +360,49 @@ TEST_F(SuiviViewToolsTest, RestrictedListAsksTheServer)
 
 TEST_F(SuiviViewToolsTest, LookupSearchesAgainWithTheBarOpen)
 {
-    auto *host = new ui::View;
-    host->setDestructionPolicy(ui::DestructionPolicy::Never);
-    nav->pushView([host] { return host; });
-    auto config = RemoteObjectFactory::client_suivi_config();
-    config->sType = QStringLiteral("liste");
-    config->sProg = QStringLiteral("sal_sv");
-    config->sMod = QStringLiteral("");
-    config->restrict = QStringLiteral("");
-    config->maxRows = 50;
-    gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(restrictedAnswer({"Alain", "Bruno"}))));
-    nav->pushView<SuiviView>(QVariant::fromValue(SuiviLookupRequest{config, true}), QVariant::fromValue(QPointer<QObject>(host)));
-    auto *view = qobject_cast<SuiviView *>(active());
-    ASSERT_TRUE(view);
-    WAIT_UNTIL(view->suiviContent && !view->isWaiting());
-    EXPECT_TRUE(view->isSearchBarOpen());
-    type(view, QStringLiteral("al"));
-    const int before = listCalls();
-    view->searchButton()->click();
-    WAIT_UNTIL(listCalls() == before + 1);
-    EXPECT_EQ(lastListRequest()->restrict, QStringLiteral("al"));
-    QTest::qWait(20);
-    EXPECT_TRUE(view->isSearchBarOpen());
-    focusRows(view);
-    QTest::qWait(20);
-    EXPECT_TRUE(view->isSearchBarOpen()) << "the lookup bar closed";
+    // Restricted on the server ("P": only the rows are taken) or not (the
+    // whole answer is handled again), the lookup bar stays open.
+    for (const QString &modeListe : {QStringLiteral("P"), QString()}) {
+        SCOPED_TRACE(modeListe.toStdString());
+        auto *host = new ui::View;
+        host->setDestructionPolicy(ui::DestructionPolicy::Never);
+        nav->pushView([host] { return host; });
+        auto config = RemoteObjectFactory::client_suivi_config();
+        config->sType = QStringLiteral("liste");
+        config->sProg = QStringLiteral("sal_sv");
+        config->sMod = QStringLiteral("");
+        config->restrict = QStringLiteral("");
+        config->maxRows = 50;
+        auto first = restrictedAnswer({"Alain", "Bruno"});
+        first->Modele()->modeListe = modeListe;
+        gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(first)));
+        nav->pushView<SuiviView>(QVariant::fromValue(SuiviLookupRequest{config, true}),
+                                 QVariant::fromValue(QPointer<QObject>(host)));
+        auto *view = qobject_cast<SuiviView *>(active());
+        ASSERT_TRUE(view);
+        WAIT_UNTIL(view->suiviContent && !view->isWaiting());
+        EXPECT_TRUE(view->isSearchBarOpen());
+        auto again = restrictedAnswer({"Alain"});
+        again->Modele()->modeListe = modeListe;
+        again->titre = QStringLiteral("Salariés trouvés");
+        gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(again)));
+        type(view, QStringLiteral("al"));
+        const int before = listCalls();
+        view->searchButton()->click();
+        WAIT_UNTIL(listCalls() == before + 1 && view->model()->rowCount() == 1);
+        EXPECT_EQ(lastListRequest()->restrict, QStringLiteral("al"));
+        EXPECT_EQ(view->title(), modeListe.isEmpty() ? QStringLiteral("Salariés trouvés") : QStringLiteral("Salariés"));
+        QTest::qWait(20);
+        EXPECT_TRUE(view->isSearchBarOpen());
+        EXPECT_EQ(view->searchTextInput()->text(), QStringLiteral("al"));
+        focusRows(view);
+        QTest::qWait(20);
+        EXPECT_TRUE(view->isSearchBarOpen()) << "the lookup bar closed";
+        nav->popView();
+        WAIT_UNTIL(active() == host);
+        nav->popView();
+        WAIT_UNTIL(active() != host);
+    }
 }
 
 TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)

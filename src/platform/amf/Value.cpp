@@ -156,6 +156,13 @@ QString Value::toString() const
     return QString();
 }
 
+const QString *Value::stringData() const
+{
+    if (m_type == Type::String || m_type == Type::Xml || m_type == Type::XmlDocument)
+        return &std::get<QString>(m_data);
+    return nullptr;
+}
+
 QByteArray Value::toByteArray() const
 {
     return m_type == Type::ByteArray ? std::get<QByteArray>(m_data) : QByteArray();

@@ -88,6 +88,8 @@ public:
     std::int32_t toInt() const; // Integer, or a finite Double truncated; else 0
     double toDouble() const; // Integer, Double or Date; else NaN
     QString toString() const; // String, XmlDocument or Xml text; else a null QString
+    // The text held, read in place (no copy); null when toString() would be.
+    const QString *stringData() const;
     QByteArray toByteArray() const;
     ArrayPtr toArray() const;
     ObjectPtr toObject() const;

@@ -162,9 +162,9 @@ void ZunoSuiviLabel::setText(const QString &value)
     m_hasText = !m_text.isEmpty();
 }
 
-void ZunoSuiviLabel::setTextForMeasure(const QString &value)
+void ZunoSuiviLabel::setTextForMeasure(int state, bool isTrue)
 {
-    if (value.isNull()) {
+    if (state == VALUE_ABSENT) {
         visible = false;
         m_hasText = false;
         return;
@@ -172,10 +172,10 @@ void ZunoSuiviLabel::setTextForMeasure(const QString &value)
     visible = true;
     switch (m_measureKind) {
     case MeasureKind::NeedsValue:
-        m_hasText = !value.isEmpty();
+        m_hasText = state == VALUE_TEXT;
         break;
     case MeasureKind::Boolean:
-        m_hasText = m_libelleNotEmpty && value == QLatin1String("true");
+        m_hasText = m_libelleNotEmpty && isTrue;
         break;
     case MeasureKind::Captioned:
         m_hasText = true;

@@ -38,7 +38,11 @@ public:
     bool hasText() const { return m_hasText; }
     // Sets only the visibility and whether the text would be empty, for a
     // row's height; the text itself is not made.
-    void setTextForMeasure(const QString &value);
+    // state: what the value is (absent, empty, a text); isTrue: it is "true".
+    void setTextForMeasure(int state, bool isTrue);
+    static constexpr int VALUE_ABSENT = 0;
+    static constexpr int VALUE_EMPTY = 1;
+    static constexpr int VALUE_TEXT = 2;
     // The value given, without caption.
     QString rowValue() const { return m_value; }
 

@@ -16,6 +16,24 @@ QString SuiviRow::cell(qsizetype i) const
     return QString();
 }
 
+SuiviRow::State SuiviRow::state(qsizetype i) const
+{
+    if (!m_cells || i < 0 || i >= m_cells->dense.size())
+        return State::Absent;
+    const amf::Value &v = m_cells->dense.at(i);
+    if (const QString *text = v.stringData())
+        return text->isEmpty() ? State::Empty : State::Text;
+    return v.isNumber() ? State::Text : State::Absent;
+}
+
+bool SuiviRow::cellIs(qsizetype i, QLatin1StringView text) const
+{
+    if (!m_cells || i < 0 || i >= m_cells->dense.size())
+        return false;
+    const QString *held = m_cells->dense.at(i).stringData();
+    return held && *held == text;
+}
+
 QString SuiviRow::recid() const
 {
     return fromEnd(SuiviItemRenderer::INDEX_RECID);

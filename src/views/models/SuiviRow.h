@@ -3,6 +3,7 @@
 #include "platform/amf/Value.h"
 
 #include <QMetaType>
+#include <QLatin1StringView>
 #include <QString>
 
 // One row of a list answer: the value cells of the model's columns, then
@@ -24,6 +25,11 @@ public:
     // The text of cell i; a null text when absent or not a text (numbers are
     // written out).
     QString cell(qsizetype i) const;
+    // What a cell holds, read without copying its text.
+    enum class State { Absent, Empty, Text };
+    State state(qsizetype i) const;
+    // The cell is a text equal to text.
+    bool cellIs(qsizetype i, QLatin1StringView text) const;
     // The cell at length - distance.
     QString fromEnd(qsizetype distance) const { return cell(length() - distance); }
 

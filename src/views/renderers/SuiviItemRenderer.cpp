@@ -198,7 +198,7 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
         } else {
             auto *text = static_cast<ZunoSuiviLabel *>(cell);
             if (measureOnly)
-                text->setTextForMeasure(QString());
+                text->setTextForMeasure(ZunoSuiviLabel::VALUE_ABSENT, false);
             else
                 text->setText(QString());
             text->boxColor = QColor();
@@ -222,6 +222,10 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
         && !m_structure[size_t(colourCell)]->nom.contains(QLatin1String("COL")))
         rowColours = getArraySpecificColors(row.cell(colourCell));
 
+    if (measureOnly) {
+        measureRow(row, values);
+        return;
+    }
     // ADR1, ADR2, CP, VILLE, PAYS of the cells read so far.
     std::array<QString, 5> address;
     for (QString &part : address)
@@ -234,20 +238,17 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
 
         if (kind == ColumnKind::Gps) {
             if (!address[0].isEmpty() || !address[1].isEmpty() || !address[2].isEmpty() || !address[3].isEmpty()) {
-                if (!measureOnly) {
-                    const QString pays = address[4].isEmpty() ? DEFAULT_COUNTRY : address[4];
-                    m_links.insert(column->nom + TYPE_GPS, address[0] + QLatin1Char(' ') + address[1] + QLatin1Char(' ')
-                                                               + address[2] + QLatin1Char(' ') + address[3]
-                                                               + QLatin1Char(' ') + pays);
-                }
+                const QString pays = address[4].isEmpty() ? DEFAULT_COUNTRY : address[4];
+                m_links.insert(column->nom + TYPE_GPS, address[0] + QLatin1Char(' ') + address[1] + QLatin1Char(' ')
+                                                           + address[2] + QLatin1Char(' ') + address[3]
+                                                           + QLatin1Char(' ') + pays);
                 if (cell && cell->kind() == SuiviCell::Kind::Picture)
                     cell->visible = true;
             }
             continue;
         }
         if (kind == ColumnKind::Tel && !value.isEmpty()) {
-            if (!measureOnly)
-                m_links.insert(column->nom + TYPE_TEL, value);
+            m_links.insert(column->nom + TYPE_TEL, value);
             if (cell && cell->kind() == SuiviCell::Kind::Picture)
                 cell->visible = true;
             continue;
@@ -255,8 +256,7 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
         if (kind == ColumnKind::Image && !value.isEmpty()) {
             if (cell && cell->kind() == SuiviCell::Kind::Picture) {
                 cell->visible = true;
-                if (!measureOnly)
-                    static_cast<ZunoSuiviImage *>(cell)->picture = Ressources::resolve(value);
+                static_cast<ZunoSuiviImage *>(cell)->picture = Ressources::resolve(value);
             }
             continue;
         }
@@ -266,12 +266,8 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
             continue;
         auto *text = static_cast<ZunoSuiviLabel *>(cell);
         // A title shows its caption (the libelle with its dynamic label filled in).
-        const QString shown = text->structureIsTitre() ? (column && !column->libelle.isNull() ? text->structureLibelle() : QString()) : value;
-        if (measureOnly) {
-            text->setTextForMeasure(shown);
-            continue;
-        }
-        text->setText(shown);
+        text->setText(text->structureIsTitre() ? (column && !column->libelle.isNull() ? text->structureLibelle() : QString())
+                                               : value);
         if (kind == ColumnKind::Email)
             text->email();
         QColor box;
@@ -282,6 +278,47 @@ void SuiviItemRenderer::setRow(const SuiviRow &row, bool measureOnly)
                 box = QColor::fromRgb(QRgb(c));
         }
         text->boxColor = box;
+    }
+}
+
+// The same decisions as setRow, from what each cell holds, without making
+// texts: the cells' visibility and whether their texts are empty.
+void SuiviItemRenderer::measureRow(const SuiviRow &row, qsizetype values)
+{
+    bool address[4] = {false, false, false, false};
+    for (qsizetype i = 0; i < values; ++i) {
+        const auto kind = ColumnKind(m_kinds[size_t(i)]);
+        SuiviCell *cell = m_valueCells[size_t(i)];
+        const SuiviRow::State state = row.state(i);
+        if (kind == ColumnKind::Gps) {
+            if ((address[0] || address[1] || address[2] || address[3]) && cell
+                && cell->kind() == SuiviCell::Kind::Picture)
+                cell->visible = true;
+            continue;
+        }
+        if ((kind == ColumnKind::Tel || kind == ColumnKind::Image) && state == SuiviRow::State::Text) {
+            if (cell && cell->kind() == SuiviCell::Kind::Picture)
+                cell->visible = true;
+            continue;
+        }
+        if (const int part = m_addressPart[size_t(i)]; part >= 0 && part < 4)
+            address[part] = state == SuiviRow::State::Text;
+        if (!cell || cell->kind() != SuiviCell::Kind::Text)
+            continue;
+        auto *text = static_cast<ZunoSuiviLabel *>(cell);
+        if (text->structureIsTitre()) {
+            const Serveur_Suivi_Structure *column = m_structure[size_t(i)].get();
+            const QString caption = column && !column->libelle.isNull() ? text->structureLibelle() : QString();
+            text->setTextForMeasure(caption.isNull() ? ZunoSuiviLabel::VALUE_ABSENT
+                                        : caption.isEmpty() ? ZunoSuiviLabel::VALUE_EMPTY
+                                                            : ZunoSuiviLabel::VALUE_TEXT,
+                                    caption == QLatin1String("true"));
+            continue;
+        }
+        text->setTextForMeasure(state == SuiviRow::State::Absent ? ZunoSuiviLabel::VALUE_ABSENT
+                                    : state == SuiviRow::State::Empty ? ZunoSuiviLabel::VALUE_EMPTY
+                                                                      : ZunoSuiviLabel::VALUE_TEXT,
+                                row.cellIs(i, QLatin1StringView("true")));
     }
 }
 
@@ -300,7 +337,8 @@ void SuiviItemRenderer::positionComponentsWithFormat(double width, bool measureO
     double shift = 0;
     int current = m_generalBlock;
     // Left and right stack heights by block; a block without any yet starts at 0.
-    std::vector<std::pair<double, double>> stacks(m_blockFlags.size(), {0, 0});
+    std::vector<std::pair<double, double>> &stacks = m_stacks;
+    stacks.assign(m_blockFlags.size(), {0, 0});
     for (size_t k = 0; k < m_cells.size(); ++k) {
         SuiviCell *cell = m_cells[k].get();
         if (!cell->visible)

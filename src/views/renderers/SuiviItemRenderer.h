@@ -117,6 +117,7 @@ private:
     void positionComponentsNotMobile(double width, bool measureOnly);
     void measure();
     void prepareBlocks();
+    void measureRow(const SuiviRow &row, qsizetype values);
 
     const SuiviTables *m_tables;
     std::shared_ptr<Serveur_Suivi_Content> m_builtFor;
@@ -134,6 +135,7 @@ private:
     std::vector<SuiviBlock> m_blockFlags;
     int m_generalBlock = 0;
     int m_builtRevision = -1;
+    std::vector<std::pair<double, double>> m_stacks; // reused from row to row
     std::vector<std::unique_ptr<SuiviCell>> m_cells;
     QHash<QString, SuiviCell *> m_components;
     QHash<QString, QString> m_links;

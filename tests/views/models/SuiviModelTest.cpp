@@ -43,4 +43,16 @@ TEST(SuiviRow, BoundsChecked)
     EXPECT_TRUE(shortRow.recid().isNull());
     EXPECT_EQ(shortRow.trt(), QStringLiteral("x"));
     EXPECT_TRUE(SuiviRow(amf::makeArray({amf::Value(QStringLiteral("x"))})).trt().isNull());
+
+    // What a cell holds, read in place.
+    const SuiviRow mixed(amf::makeArray({amf::Value(QStringLiteral("true")), amf::Value(QStringLiteral("")),
+                                         amf::Value::null(), amf::Value(3.5), amf::Value(true)}));
+    EXPECT_EQ(mixed.state(0), SuiviRow::State::Text);
+    EXPECT_EQ(mixed.state(1), SuiviRow::State::Empty);
+    EXPECT_EQ(mixed.state(2), SuiviRow::State::Absent);
+    EXPECT_EQ(mixed.state(3), SuiviRow::State::Text);
+    EXPECT_EQ(mixed.state(4), SuiviRow::State::Absent);
+    EXPECT_EQ(mixed.state(9), SuiviRow::State::Absent);
+    EXPECT_TRUE(mixed.cellIs(0, QLatin1StringView("true")));
+    EXPECT_FALSE(mixed.cellIs(4, QLatin1StringView("true")));
 }
