@@ -336,7 +336,9 @@ void SampleFormRecords::complete(const QString &operation, const QList<amf::Valu
     const auto config = arguments.value(0).as<Client_Fiche_Config>();
     const auto reponse = result->as<Serveur_Reponse>();
     const auto content = reponse ? reponse->FicheContent() : nullptr;
-    if (!config || !content || !same(config->programme, CUSTOMER))
+    // The list's "Ouvrir" asks for "clt_maj.w", its processes' windows for "clt_maj".
+    if (!config || !content
+        || !(same(config->programme, CUSTOMER) || same(config->programme, CUSTOMER.section(QLatin1Char('.'), 0, 0))))
         return;
 
     insertFields(content, QStringLiteral("CP"),
