@@ -10,6 +10,9 @@
 #include "views/components/TraitementList.h"
 #include "views/models/SuiviRow.h"
 
+#include <QAbstractButton>
+#include <QAction>
+
 namespace {
 
 using namespace forms;
@@ -270,12 +273,20 @@ TEST_F(FicheViewChildrenTest, ProcessesPopup)
                                    QStringLiteral("trt:contacts"), QStringLiteral("trt:\u00e9tat"),
                                    QStringLiteral("FI:Un"), QStringLiteral("FI:Deux")}));
 
-    fiche->openProcesses();
-    auto *popup = window->findChild<TraitementList *>(QStringLiteral("traitementsPopup"));
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->title(), QStringLiteral("Traitements"));
-    saveScreenshot(QStringLiteral("fiche-traitements.png"));
-    ZunoPopupManager::removePopup();
+    // The action bar's button and the view menu's item open it alike.
+    for (const bool fromMenu : {false, true}) {
+        if (fromMenu)
+            fiche->processesMenuItem()->trigger();
+        else
+            qobject_cast<QAbstractButton *>(fiche->menuButton())->click();
+        auto *popup = window->findChild<TraitementList *>(QStringLiteral("traitementsPopup"));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->title(), QStringLiteral("Traitements"));
+        if (!fromMenu)
+            saveScreenshot(QStringLiteral("fiche-traitements.png"));
+        ZunoPopupManager::removePopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     // An opening message (an absent one too) is not run.
     for (int i : {0, 1}) {
