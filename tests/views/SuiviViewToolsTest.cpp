@@ -358,6 +358,40 @@ TEST_F(SuiviViewToolsTest, RestrictedListAsksTheServer)
     EXPECT_EQ(view->shownModel()->rowCount(), 1);
 }
 
+TEST_F(SuiviViewToolsTest, WhichListsFilterWhileTyping)
+{
+    struct Case
+    {
+        const char *kind;
+        bool model;
+        const char *modeListe;
+        bool filters;
+    } cases[] = {
+        {"MSUIVI", true, "P", true}, // a tracking list always
+        {"LST", true, "", true},
+        {"LST", true, "P", false}, // restricted on the server
+        {"LST", false, "", false}, // no model
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.modeListe + (c.model ? "" : " no model"));
+        auto answer = restrictedAnswer({"Alain", "Bruno"});
+        answer->Modele()->modeListe = QString::fromLatin1(c.modeListe);
+        SuiviView *view = open(answer, menuEntry(QString::fromLatin1(c.kind), QStringLiteral("sal_sv")));
+        ASSERT_TRUE(view);
+        if (!c.model) {
+            auto bare = restrictedAnswer({"Alain", "Bruno"});
+            bare->setModele(nullptr);
+            view->onGetSuiviResult(bare);
+        }
+        view->openSearchState();
+        type(view, QStringLiteral("bruno"));
+        EXPECT_EQ(view->filtersLocally(), c.filters);
+        EXPECT_EQ(view->shownModel()->rowCount(), c.filters ? 1 : 2);
+        nav->popView();
+        WAIT_UNTIL(active() != view);
+    }
+}
+
 TEST_F(SuiviViewToolsTest, LookupSearchesAgainWithTheBarOpen)
 {
     // Restricted on the server ("P": only the rows are taken) or not (the
