@@ -19,11 +19,14 @@
 #include "plenor/fiche/ZunoComponentKinds.h"
 #include "platform/ui/Navigator.h"
 #include "services/utilities/Ressources.h"
+#include "views/FicheReturnObject.h"
 #include "views/layout/FicheLayout.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -37,14 +40,21 @@ FicheView::FicheView(QWidget *parent)
     , m_precBlock(new QPushButton(this))
     , m_nextBlock(new QPushButton(this))
 {
+    m_validateTimer = new QTimer(this);
+    m_validateTimer->setSingleShot(true);
+    m_validateTimer->setInterval(VALIDATION_DELAY_MS);
+    connect(m_validateTimer, &QTimer::timeout, this, &FicheView::onVal);
     setObjectName(QStringLiteral("FicheView"));
     setTitle(LOADING_TITLE);
 
-    // The processes popup is not offered yet: the button stays hidden.
+    m_menuButton->setObjectName(QStringLiteral("menuButton"));
     m_menuButton->setIcon(Ressources::icon_trt.icon());
     m_menuButton->setAutoRaise(true);
-    m_menuButton->hide();
     setActionContent({m_menuButton});
+    connect(m_menuButton, &QToolButton::clicked, this, &FicheView::openProcesses);
+    m_processesItem = new QAction(QStringLiteral("Traitements"), this);
+    connect(m_processesItem, &QAction::triggered, this, &FicheView::openProcesses);
+    setViewMenuItems({m_processesItem});
 
     m_contentLayout->setHorizontalAlign(FicheLayout::HorizontalAlign::Justify);
     m_contentLayout->setContentsMargins(8, 8, 8, 8);
@@ -123,6 +133,9 @@ void FicheView::readRequest()
 
 void FicheView::onActivated()
 {
+    // Kept alive only while it expects something back (lookup, picker, child).
+    setDestructionPolicy(ui::DestructionPolicy::Auto);
+    m_menuButton->show();
     setActionBarVisible(true);
     wait(true);
     readRequest();
@@ -133,6 +146,7 @@ void FicheView::onActivated()
             m_content = carried;
             wait(false);
             build();
+            takeReturnedObject();
             return;
         }
         if (!m_ficheConfig) {
@@ -149,6 +163,7 @@ void FicheView::onActivated()
         return;
     }
     wait(false);
+    takeReturnedObject();
 }
 
 void FicheView::onFicheReponse(const std::shared_ptr<Serveur_Reponse> &reponse)
@@ -189,6 +204,7 @@ void FicheView::build()
         }
     }
     setTitle(m_content->titre);
+    makeProcessEntries();
     // Built out of sight, shown once: the fields of other pages are never shown.
     m_contentPane->hide();
     chargeStructure();
@@ -206,6 +222,7 @@ void FicheView::build()
         // No question: the form cannot be used at all.
         sendCancelEvent();
         leave();
+        return;
     }
 }
 
@@ -333,15 +350,31 @@ void FicheView::wait(bool show)
 
 QVariant FicheView::createReturnObject()
 {
-    QVariantMap returned;
-    returned.insert(QStringLiteral("suiviReturn"), m_suiviReturn);
-    returned.insert(QStringLiteral("isRecherche"), m_isRecherche);
-    return returned;
+    FicheReturnObject returned;
+    returned.suiviReturn = m_suiviReturn;
+    returned.isRecherche = m_isRecherche;
+    return returned.toVariant();
+}
+
+bool FicheView::onStack() const
+{
+    ui::Navigator *nav = navigator();
+    if (!nav)
+        return false;
+    for (int i = nav->length() - 1; i >= 0; --i) {
+        if (nav->viewAt(i) == this)
+            return true;
+    }
+    return false;
 }
 
 void FicheView::leave()
 {
     m_closed = true;
-    if (ui::Navigator *nav = navigator())
+    m_validateTimer->stop();
+    // Only the form itself leaves: a form covered by another screen, or
+    // already popped, pops nothing.
+    ui::Navigator *nav = navigator();
+    if (nav && nav->activeView() == this && onStack())
         nav->popView(ui::Navigator::Transition::Flip);
 }

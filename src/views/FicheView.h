@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plenor/fiche/IFicheView.h"
+#include "views/SelectionMultipleOwner.h"
 #include "platform/amf/Value.h"
 #include "platform/ui/View.h"
 
@@ -11,8 +12,12 @@
 #include <QVariant>
 #include <memory>
 
+#include "views/components/TraitementEntry.h"
+
+class QAction;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class QWidget;
 class Client_Fiche_Config;
@@ -20,8 +25,10 @@ class Client_Fiche_Evenement;
 class Client_Suivi_Traitement;
 class FicheLayout;
 class IZunoComponent;
+class IZunoPictureComponent;
 class Serveur_Fiche_Content;
 class Serveur_Reponse;
+class Serveur_Suivi_Content;
 class ZunoTitle;
 
 namespace remoting {
@@ -33,12 +40,16 @@ struct Fault;
 // updateCallBack, ficheContent), it asks the server for the form unless it
 // was pushed with one, builds one field per server component, pages long
 // forms at their group titles, sends the fields' events and obeys the
-// answers' properties, values and commands.
-class FicheView : public ui::View, public IFicheView
+// answers' properties, values and commands. OK validates after a short delay
+// and hands the list its changed rows; the form also opens child forms,
+// lookup lists, the multiple-selection picker and its processes.
+class FicheView : public ui::View, public IFicheView, public SelectionMultipleOwner
 {
     Q_OBJECT
 public:
     static inline const QString LOADING_TITLE = QStringLiteral("Chargement...");
+    // Between the OK press and the validation.
+    static constexpr int VALIDATION_DELAY_MS = 200;
 
     explicit FicheView(QWidget *parent = nullptr);
     ~FicheView() override;
@@ -57,9 +68,32 @@ public:
 
     void wait(bool show);
     // Applies a content's properties and values to the fields the form has.
-    void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content) override;
     void interpreteCommandes(const amf::ArrayPtr &commandes);
     QVariant createReturnObject() override;
+
+    // The end of the OK delay: runs the validation with the closing flag held.
+    void onVal();
+    // Sends the validation at once (no delay, no check of `validating`).
+    void validate(bool closing);
+    // The events of the modified fields; false when the validation check
+    // refused them (nothing is then sent).
+    bool collectChanges(QList<std::shared_ptr<Client_Composant_Evenement>> *events);
+    bool isValidating() const { return m_validating; }
+    bool isValidationPending() const;
+
+    // Child forms: a "fenetre" command and the processes popup open them.
+    void openChildFiche(const QString &program, const QString &model, const QString &state, const QString &recid,
+                        const QString &suivi, bool isCommande = false, bool noInterface = false);
+    bool childFicheOpenable() const { return m_childFicheOpenable; }
+    // The processes popup's entries, made once at the build.
+    const QList<TraitementEntry> &trtFiches() const { return m_trtFiches; }
+    void openProcesses();
+    void onProcessChosen(const TraitementEntry &entry);
+    QAction *processesMenuItem() const { return m_processesItem; }
+
+    // The record id the form sends with its events.
+    QString recid() const { return m_sRecId; }
 
     // The fault box text of a server call.
     static QString faultText(const remoting::Fault &fault);
@@ -132,6 +166,29 @@ private:
     bool isOwnMessage(const amf::Value &command) const;
     void sendCancelEvent();
     void leave();
+    // The commands of an answer without the form's own messages, which the
+    // form shows itself.
+    amf::ArrayPtr othersThanOwnMessages(const amf::ArrayPtr &commandes) const;
+
+    // Validation and return.
+    void onValide(const std::shared_ptr<Serveur_Reponse> &reponse);
+    // The part of a validation answer that reaches the list that opened the
+    // form, also once the form has left.
+    static void runListCallbacks(const std::shared_ptr<Serveur_Reponse> &reponse, const QVariant &searchCallBack,
+                                 const QVariant &updateCallBack, bool isRecherche);
+    // Picture and signature fields at validation: the joining is prepared
+    // once, then each field appends its events.
+    void preparePictureSending();
+    void appendPictureEvents(IZunoComponent *field, IZunoPictureComponent *picture,
+                             QList<std::shared_ptr<Client_Composant_Evenement>> *events);
+    // The form is still in its navigator's stack (not popped).
+    bool onStack() const;
+
+    // Child forms and lookups.
+    void onChildOpened(const std::shared_ptr<Serveur_Reponse> &reponse,
+                       const std::shared_ptr<Client_Fiche_Config> &config, bool noInterface);
+    void takeReturnedObject();
+    void makeProcessEntries();
 
     // The request.
     std::shared_ptr<Client_Fiche_Config> m_ficheConfig;
@@ -158,9 +215,17 @@ private:
     bool m_lastPage = true;
 
     bool m_validating = false;
+    bool m_tmp = false;
+    bool m_closingValidation = false;
+    QTimer *m_validateTimer;
     bool m_closeCanceled = false;
     bool m_closed = false;
-    QVariant m_suiviReturn;
+    std::shared_ptr<Serveur_Suivi_Content> m_suiviReturn;
+
+    bool m_childFicheOpenable = true;
+    QString m_currentTextBox; // id of the text box whose lookup list is open
+    QList<TraitementEntry> m_trtFiches;
+    QAction *m_processesItem;
 
     QToolButton *m_menuButton;
     QScrollArea *m_scroller;

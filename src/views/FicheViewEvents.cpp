@@ -87,16 +87,7 @@ void FicheView::onReponse(const std::shared_ptr<Serveur_Reponse> &reponse, const
     wait(false);
     if (!reponse)
         return;
-    // The form shows its own program's messages itself, in a box whose
-    // answer goes to the server; the session shows the others.
-    amf::ArrayPtr others = reponse->commandes;
-    if (!m_closed && reponse->commandes) {
-        others = amf::makeList();
-        for (const amf::Value &item : reponse->commandes->dense) {
-            if (!isOwnMessage(item))
-                others->dense << item;
-        }
-    }
+    const amf::ArrayPtr others = m_closed ? reponse->commandes : othersThanOwnMessages(reponse->commandes);
     if (TrelmoMobiliteContext::instance()->hasDisconnected(others, this))
         return;
     if (m_closed)
@@ -118,6 +109,20 @@ void FicheView::onReponse(const std::shared_ptr<Serveur_Reponse> &reponse, const
             textBox->setText(QStringLiteral(""));
         }
     }
+}
+
+amf::ArrayPtr FicheView::othersThanOwnMessages(const amf::ArrayPtr &commandes) const
+{
+    // The form shows its own program's messages itself, in a box whose
+    // answer goes to the server; the session shows the others.
+    if (!commandes)
+        return commandes;
+    amf::ArrayPtr others = amf::makeList();
+    for (const amf::Value &item : commandes->dense) {
+        if (!isOwnMessage(item))
+            others->dense << item;
+    }
+    return others;
 }
 
 void FicheView::interpreteCommandes(const amf::ArrayPtr &commandes)
@@ -144,7 +149,8 @@ void FicheView::interpreteCommandes(const amf::ArrayPtr &commandes)
             });
             m_closeCanceled = true;
         } else if (command->type == QLatin1String("fenetre")) {
-            // Child forms are not opened yet; the form still stays open for its own program.
+            openChildFiche(command->fenProg, command->fenMod, command->fenEtat, command->fenRecId,
+                           QStringLiteral(""), true);
             if (command->sprog == m_sProg)
                 m_closeCanceled = true;
         } else if (command->type == QLatin1String("title")) {
@@ -168,7 +174,9 @@ void FicheView::commandReponse(const QVariant &answer, const QVariant &wanted, c
 
 void FicheView::onErrorFiche(const remoting::Fault &fault)
 {
+    // Whatever call failed, the form takes OK and child openings again.
     m_validating = false;
+    m_childFicheOpenable = true;
     wait(false);
     MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_CANCEL, QStringLiteral("Erreur"), faultText(fault));
 }
@@ -200,8 +208,9 @@ void FicheView::sendCancelEvent()
 void FicheView::cancel()
 {
     if (m_content && m_content->contexteHerite) {
-        // Validated at once with the CANCEL button's click; the validation
-        // is not built yet.
+        // An inherited context is saved, not dropped: validated at once with
+        // the CANCEL button's click, without pictures.
+        validate(true);
         return;
     }
     if (m_hasPages) {
@@ -221,24 +230,3 @@ void FicheView::cancel()
     leave();
 }
 
-void FicheView::close(bool)
-{
-    if (m_closeCanceled)
-        return;
-    m_closed = true;
-}
-
-void FicheView::timedValidate(bool)
-{
-    // The validation is not built yet.
-}
-
-void FicheView::openSimpleSelectionList(IZunoTextBox *)
-{
-    // Lookup lists are not opened yet.
-}
-
-void FicheView::openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &)
-{
-    // The multiple-selection picker is not opened yet.
-}

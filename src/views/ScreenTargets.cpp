@@ -40,8 +40,9 @@ ui::Navigator::ViewFactory factoryOf(const QString &target)
 
 } // namespace
 
-void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const QVariant &data)
+void ScreenTargets::push(ui::Navigator *navigator, const QString &target, const QVariant &data,
+                         const QVariant &context)
 {
     if (navigator)
-        navigator->pushView(factoryOf(target), data);
+        navigator->pushView(factoryOf(target), data, context);
 }

@@ -20,7 +20,8 @@ public:
     static inline const QString ScanColisView = QStringLiteral("ScanColisView");
     static inline const QString MissionsView = QStringLiteral("MissionsView");
 
-    static void push(ui::Navigator *navigator, const QString &target, const QVariant &data = {});
+    static void push(ui::Navigator *navigator, const QString &target, const QVariant &data = {},
+                     const QVariant &context = {});
 
     ScreenTargets() = delete;
 };

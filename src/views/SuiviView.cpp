@@ -20,9 +20,11 @@
 #include "platform/ui/Navigator.h"
 #include "services/utilities/MessageManager.h"
 #include "services/utilities/Ressources.h"
+#include "views/FicheReturnObject.h"
 #include "views/ScreenTargets.h"
 #include "views/components/TraitementList.h"
 #include "views/lists/SuiviList.h"
+#include "views/models/SuiviFilterModel.h"
 #include "views/models/SuiviModel.h"
 #include "views/renderers/SuiviItemRenderer.h"
 
@@ -80,6 +82,7 @@ QToolButton *pictureButton(const QString &name, const ui::Picture &picture, cons
 SuiviView::SuiviView(QWidget *parent)
     : ui::View(parent)
     , m_model(new SuiviModel(this))
+    , m_filterModel(new SuiviFilterModel(this))
     , m_list(new SuiviList(&m_tables))
     , m_labelRequest(new QLabel)
     , m_search(new TrelmoTextInput)
@@ -118,16 +121,14 @@ SuiviView::SuiviView(QWidget *parent)
 
     setNavigationContent({m_back});
     setActionContent({m_searchButton, m_menuButton, m_magnifierButton});
-    connect(m_back, &QPushButton::clicked, this, [this] {
-        if (ui::Navigator *nav = navigator())
-            nav->popView();
-    });
+    connect(m_back, &QPushButton::clicked, this, &SuiviView::onBack);
     connect(m_menuButton, &QToolButton::clicked, this, [this] {
         if (ui::Navigator *nav = navigator())
             nav->openViewMenu();
     });
 
-    m_list->setModel(m_model);
+    m_filterModel->setRowsModel(m_model);
+    m_list->setModel(m_filterModel);
     connect(m_model, &QAbstractItemModel::modelReset, m_list, &SuiviList::invalidateRows);
     connect(m_list, &SuiviList::itemClick, this, &SuiviView::onItemClick);
 
@@ -135,10 +136,10 @@ SuiviView::SuiviView(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_labelRequest);
-    layout->addWidget(m_search);
     layout->addWidget(m_list, 1);
 
     connect(this, &ui::View::activated, this, &SuiviView::onActivated);
+    setUpTools();
 }
 
 SuiviView::~SuiviView()
@@ -190,6 +191,7 @@ std::shared_ptr<Client_Suivi_Config> SuiviView::requestFromData(Opening *opening
 void SuiviView::onActivated()
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
+    onAddHandler();
     setDestructionPolicy(ui::DestructionPolicy::Auto);
     wait(true);
 
@@ -228,7 +230,7 @@ void SuiviView::returnPath()
         isFromF2 = false;
         ctx->setCurrentSuiviConfig(suiviConfig);
     }
-    // The rows that a closed record form handed back are taken here (returns).
+    takeReturns();
     onGetSuiviResult(suiviContent);
 }
 
@@ -316,7 +318,7 @@ void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &c
         showEmptyAnswer();
         return;
     }
-    // The pinch that reloads the list listens from here (refresh).
+    m_listenPinch = true;
     wait(false);
     if (ctx->hasDisconnected(content->commandes, this))
         return;
@@ -349,6 +351,9 @@ void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &c
 
     suiviContent = content;
     ctx->setCurrentSuiviContent(content);
+    // The input now shows the request's restriction, which the server has
+    // applied to these rows: no local filter stays over them.
+    applyFilterText(QString());
     titleRequest = content->libelleRequete;
     m_labelRequest->setText(titleRequest);
     m_labelRequest->setVisible(!titleRequest.isEmpty());
@@ -356,18 +361,18 @@ void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &c
     // The cells of the rows follow the answer they are drawn from.
     if (available) {
         m_tables.content = content;
-        m_model->setDonnees(content->donnees);
+        showRows();
     } else {
+        onMenuItemClick(QStringLiteral("mdl"));
         MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_CANCEL, QStringLiteral("Mod\u00e8le indisponible"),
                          QStringLiteral("Le mod\u00e8le d'affichage s\u00e9lectionn\u00e9 est indisponible. "
                                         "Choisissez-en un autre."));
         setTitle(QStringLiteral("Pas de mod\u00e8le"));
     }
 
-    if (m_model->rowCount() > 0 && _selectedIndexEnreg >= 0 && _selectedIndexEnreg < m_model->rowCount())
-        m_list->setCurrentIndex(m_model->index(_selectedIndexEnreg));
-    // The local filter, the notifications' order and the stored sort apply
-    // here (filter, search and ordering).
+    // The rows come ordered and filtered (showRows).
+    if (m_filterModel->rowCount() > 0 && _selectedIndexEnreg >= 0 && _selectedIndexEnreg < m_filterModel->rowCount())
+        m_list->setCurrentIndex(m_filterModel->index(_selectedIndexEnreg, 0));
 
     if (trimm && trimm->menus) {
         for (const amf::Value &v : trimm->menus->dense) {
@@ -386,10 +391,8 @@ void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &c
     }
     m_menuNew->setEnabled(isNewEnabled);
 
-    if (isF4) {
-        m_search->show();
-        m_searchButton->show();
-    }
+    if (isF4)
+        openSearchState();
 
     m_tables.addColumnColours(*content);
     if (model)
@@ -495,7 +498,7 @@ QList<TraitementEntry> SuiviView::rowEntries(const SuiviRow &row)
 
 void SuiviView::onItemClick(int row)
 {
-    currentData = m_model->rowAt(row);
+    currentData = shownRowAt(row);
     currentRecid = currentData.recid();
     if (isF4) {
         if (ui::Navigator *nav = navigator())
@@ -522,9 +525,9 @@ void SuiviView::onTrtItemClick(const TraitementEntry &e, int)
         doTraitement(trt);
     } else if (e.type == QLatin1String("flash")) {
         scanRow(currentRecid);
+    } else if (e.type == QLatin1String("req") || e.type == QLatin1String("mdl")) {
+        onListMenuChoice(e);
     }
-    // "req" and "mdl" (another saved request or display model) come with the
-    // list menus.
 }
 
 void SuiviView::confirmDelete()
@@ -571,7 +574,7 @@ void SuiviView::doTraitement(const std::shared_ptr<Serveur_TRIMM_Item> &trt, boo
         if (!currentData.isNull())
             rows.append(currentData);
     } else if (trt->condition == QLatin1String("0")) {
-        rows = m_model->rows();
+        rows = shownRows();
     }
     if (!request->enregistrements)
         request->enregistrements = amf::makeList();
@@ -630,7 +633,15 @@ void SuiviView::onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answe
                     open.insert(QStringLiteral("trt"), QVariant::fromValue(request));
                 open.insert(QStringLiteral("parentSProg"), suiviConfig ? suiviConfig->sProg : QString());
                 open.insert(QStringLiteral("parentSMod"), sMod);
+                QPointer<SuiviView> self(this);
+                open.insert(QStringLiteral("updateCallBack"),
+                            QVariant::fromValue(SuiviUpdateCallback(
+                                [self](const std::shared_ptr<Serveur_Suivi_Content> &c, bool recherche) {
+                                    if (self)
+                                        self->updateData(c, recherche);
+                                })));
                 setDestructionPolicy(ui::DestructionPolicy::Never);
+                _alreadyAdded = false;
                 pushFicheView(open);
                 opened = true;
             } else if (type == QLatin1String("suivi")) {
@@ -736,6 +747,7 @@ void SuiviView::openFiche(const QString &recid)
     open.insert(QStringLiteral("parentSProg"), suiviConfig ? suiviConfig->sProg : QString());
     open.insert(QStringLiteral("parentSMod"), sMod);
     setDestructionPolicy(ui::DestructionPolicy::Never);
+    _alreadyAdded = false;
     pushFicheView(open);
 }
 

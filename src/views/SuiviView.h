@@ -26,8 +26,12 @@ class Serveur_Reponse;
 class Serveur_Suivi_Content;
 class Serveur_TRIMM_Item;
 class SuiviList;
+class SuiviFilterModel;
 class SuiviModel;
 class TrelmoTextInput;
+namespace ui {
+class KeyDownEvent;
+}
 
 // The screen of one server-defined list: a tracking list (request type
 // "suivi") or a plain or lookup list ("liste"). Pushed with a MenuEntry (menu
@@ -68,10 +72,70 @@ public:
     const SuiviTables &tables() const { return m_tables; }
 
     SuiviList *list() const { return m_list; }
+    // Every row the screen holds, in the order of the list (stored sort or
+    // notification order), and the ones the local filter shows.
     SuiviModel *model() const { return m_model; }
+    SuiviFilterModel *shownModel() const { return m_filterModel; }
     TrelmoTextInput *searchTextInput() const { return m_search; }
     QLabel *labelRequest() const { return m_labelRequest; }
+    QToolButton *searchButton() const { return m_searchButton; }
+    QToolButton *menuButton() const { return m_menuButton; }
+    QToolButton *magnifierButton() const { return m_magnifierButton; }
+    QPushButton *backButton() const { return m_back; }
     QAction *menuNew() const { return m_menuNew; }
+    QAction *menuTrt() const { return m_menuTrt; }
+    QAction *menuMdl() const { return m_menuMdl; }
+    QAction *menuRequ() const { return m_menuRequ; }
+    QAction *menuFilt() const { return m_menuFilt; }
+
+    // Search bar, local filter and server restriction.
+    QString _dataFiltreValue;
+    QStringList _dataFiltreArray;
+    void openSearchState();
+    void hideSearchBar();
+    bool isSearchBarOpen() const { return m_searchOpen; }
+    // Whether typing filters the rows on the device (not for a plain list
+    // restricted on the server, nor one without a model).
+    bool filtersLocally() const;
+    void searchTextInput_changeHandler(const QString &text);
+    void searchButton_clickHandler();
+    void doRestrict(const QString &text);
+    void openSearchFiche();
+    void updateSearchId(const QString &id);
+    // The rows shown, in the order shown.
+    QList<SuiviRow> shownRows() const;
+    SuiviRow shownRowAt(int row) const;
+
+    // Reload by a pull or a pinch.
+    void refreshQuery();
+    // The row list's vertical scroll position (negative when pulled down
+    // past its top): a pull past a quarter of the list's height reloads.
+    void onScroll(qreal position);
+    void onZoom();
+    bool listensForPinch() const { return m_listenPinch; }
+    void _onKeyDown(ui::KeyDownEvent *event);
+    void onBack();
+
+    // List menu.
+    void onMenuItemClick(const QString &which);
+    void newFiche();
+    void suiviFilters();
+
+    // Returns.
+    std::shared_ptr<Serveur_Suivi_Content> newContent;
+    std::shared_ptr<Serveur_Suivi_Content> updateContent;
+    bool _alreadyAdded = false;
+    void onAddHandler();
+    void updateData(const std::shared_ptr<Serveur_Suivi_Content> &content, bool isRecherche = false);
+    // Merges returned rows into every row held, the shown ones first.
+    void mergeRows(const amf::ArrayPtr &returned);
+
+    // Ordering: the stored sort of the answer's program and model, else the
+    // notifications' newest first, else the server's order. Indexes into
+    // the answer's donnees.
+    QList<int> orderedRows(const Serveur_Suivi_Content &content) const;
+    // The notifications' date and time (cell 0) as a sortable key.
+    static QString notificationKey(const QString &cell0);
 
     // Sends the request in force; the answer of an earlier request that
     // arrives later is dropped.
@@ -138,9 +202,21 @@ private:
     void confirmDelete();
     void installFaultHandler();
     void sortByLibelle(const std::shared_ptr<amf::Array> &items);
+    // Wires the search bar, the reload, the keys, the list menu and the returns.
+    void setUpTools();
+    // Shows the held answer's rows, ordered, through the local filter.
+    void showRows();
+    // The filter follows what the search input shows.
+    void applyFilterText(const QString &text);
+    void onRestrictResult(const std::shared_ptr<Serveur_Suivi_Content> &content);
+    void onListMenuChoice(const TraitementEntry &entry);
+    void takeReturns();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
 
     SuiviTables m_tables;
     SuiviModel *m_model;
+    SuiviFilterModel *m_filterModel;
     SuiviList *m_list;
     QLabel *m_labelRequest;
     TrelmoTextInput *m_search;
@@ -159,4 +235,9 @@ private:
     bool m_waiting = false;
     QString m_notedTitle;
     quint64 m_requestSerial = 0;
+    // The answer's donnees index of each row of the list model.
+    QList<int> m_donneesIndex;
+    bool m_searchOpen = false;
+    bool m_listenPinch = false;
+    bool m_keysListened = false;
 };

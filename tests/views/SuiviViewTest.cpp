@@ -357,7 +357,7 @@ TEST_F(SuiviViewTest, RowPopupInOrder)
 {
     SuiviView *view = openShown(amf::Value(amf::ObjectPtr(trackingAnswer())));
     ASSERT_TRUE(view);
-    view->list()->tapAt(view->list()->visualRect(view->model()->index(0)).center());
+    view->list()->tapAt(view->list()->visualRect(view->list()->model()->index(0, 0)).center());
     ASSERT_TRUE(popup());
     EXPECT_EQ(popup()->title(), QStringLiteral("Fonctions"));
     EXPECT_EQ(popupLabels(), (QStringList{"Ouvrir", "Supprimer", "a Affecter", "b Cl\u00f4turer", "e Libre",
@@ -651,7 +651,7 @@ TEST_F(SuiviViewTest, TapsOnLinks)
     SuiviView *view = openShown(amf::Value(amf::ObjectPtr(answer)));
     ASSERT_TRUE(view);
     UrlCatcher catcher;
-    const QRect row = view->list()->visualRect(view->model()->index(0));
+    const QRect row = view->list()->visualRect(view->list()->model()->index(0, 0));
     const int right = row.right() - 32;
 
     view->list()->tapAt(QPoint(right, row.top() + 32)); // the map

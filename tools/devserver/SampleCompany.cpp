@@ -1,6 +1,7 @@
 #include "SampleCompany.h"
 #include "SampleForms.h"
 
+#include "SampleListTools.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -231,6 +232,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         *fault = QStringLiteral("Session inconnue");
         return false;
     }
+    if (SampleListTools::handles(operation))
+        return SampleListTools::answer(operation, arguments, result, fault);
     if (SampleLists::handles(operation))
         return SampleLists::answer(operation, arguments, result, fault);
     if (operation == QLatin1String("deconnexion")) {
@@ -241,8 +244,13 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         ++m_acceptedDisclaimers;
         return true;
     }
-    if (SampleForms::handles(operation))
-        return m_forms.answer(operation, arguments.mid(1), result, fault);
+    if (SampleFormRecords::handles(operation, arguments.mid(1)))
+        return m_records.answer(operation, arguments.mid(1), result, fault);
+    if (SampleForms::handles(operation)) {
+        const bool answered = m_forms.answer(operation, arguments.mid(1), result, fault);
+        m_records.complete(operation, arguments.mid(1), result);
+        return answered;
+    }
     if (operation == QLatin1String("sendCommand")) {
         ++m_commandsReceived;
         *result = amf::Value(RemoteObjectFactory::serveur_reponse());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleFormRecords.h"
 #include "SampleForms.h"
 #include "SampleMissions.h"
 
@@ -44,6 +45,7 @@ public:
     int commandsReceived() const { return m_commandsReceived; }
     SampleMissions &missions() { return m_missions; }
     const SampleForms &forms() const { return m_forms; }
+    const SampleFormRecords &records() const { return m_records; }
 
 private:
     amf::Value connexion(const amf::Value &request) const;
@@ -51,6 +53,7 @@ private:
 
     Account m_account;
     SampleForms m_forms;
+    SampleFormRecords m_records;
     int m_acceptedDisclaimers = 0;
     int m_disconnections = 0;
     int m_commandsReceived = 0;

@@ -6,6 +6,7 @@
 #include "views/models/SuiviModel.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -30,6 +31,22 @@ QFont cellFont(int pixelSize, bool bold, bool italic, bool underline)
     f.setUnderline(underline);
     fonts.insert(key, f);
     return f;
+}
+
+// The list model's own index: rows are kept by it, so that a filter hiding
+// or showing rows keeps what was worked out for the others.
+QModelIndex sourceOf(const QModelIndex &index)
+{
+    if (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model()))
+        return proxy->mapToSource(index);
+    return index;
+}
+
+const QAbstractItemModel *sourceModelOf(const QAbstractItemModel *model)
+{
+    if (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
+        return proxy->sourceModel();
+    return model;
 }
 
 // Straight from the list model when it is one (no variant per row).
@@ -70,7 +87,8 @@ void SuiviItemDelegate::checkCache() const
 {
     const int w = rowWidth();
     const void *content = m_tables ? m_tables->content.get() : nullptr;
-    const int rows = m_view && m_view->model() ? m_view->model()->rowCount() : 0;
+    const QAbstractItemModel *model = m_view ? sourceModelOf(m_view->model()) : nullptr;
+    const int rows = model ? model->rowCount() : 0;
     if (w != m_width || content != m_content || m_heights.size() != rows) {
         m_layouts.clear();
         m_heights.fill(0, rows);
@@ -132,14 +150,15 @@ SuiviItemDelegate::RowLayout SuiviItemDelegate::snapshot() const
 const SuiviItemDelegate::RowLayout &SuiviItemDelegate::layoutFor(const QModelIndex &index) const
 {
     checkCache();
-    const int row = index.row();
+    const QModelIndex source = sourceOf(index);
+    const int row = source.row();
     auto it = m_layouts.constFind(row);
     if (it != m_layouts.cend())
         return *it;
     if (m_layouts.size() >= MAX_KEPT_LAYOUTS)
         m_layouts.clear();
     m_renderer.setTables(m_tables);
-    m_renderer.setRow(rowOf(index));
+    m_renderer.setRow(rowOf(source));
     m_renderer.layout(m_width);
     RowLayout layout = snapshot();
     if (row >= 0 && row < m_heights.size())
@@ -150,7 +169,8 @@ const SuiviItemDelegate::RowLayout &SuiviItemDelegate::layoutFor(const QModelInd
 QSize SuiviItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     checkCache();
-    const int row = index.row();
+    const QModelIndex source = sourceOf(index);
+    const int row = source.row();
     if (row >= 0 && row < m_heights.size() && m_heights[row] > 0)
         return QSize(m_width, int(m_heights[row]));
     auto it = m_layouts.constFind(row);
@@ -160,7 +180,7 @@ QSize SuiviItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInde
     } else {
         // The height does not hang on text widths: measure without them.
         m_renderer.setTables(m_tables);
-        m_renderer.setRow(rowOf(index), true);
+        m_renderer.setRow(rowOf(source), true);
         m_renderer.layout(m_width, true);
         h = std::ceil(m_renderer.rowHeight());
     }

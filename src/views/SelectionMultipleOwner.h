@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+class Serveur_Fiche_Content;
+
+// What the multiple-selection picker needs of the record form that opened
+// it: a place to hand the form content of the closing answer.
+class SelectionMultipleOwner
+{
+public:
+    virtual ~SelectionMultipleOwner() = default;
+    virtual void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content) = 0;
+};
