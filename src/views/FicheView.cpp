@@ -1,5 +1,7 @@
 #include "views/FicheView.h"
 
+#include "views/FichePictureJoin.h"
+
 #include "TrelmoMobiliteContext.h"
 #include "components/MessageBox.h"
 #include "frontal/FicheBuffer.h"

@@ -24,6 +24,7 @@ class Client_Fiche_Config;
 class Client_Fiche_Evenement;
 class Client_Suivi_Traitement;
 class FicheLayout;
+class FichePictureJoin;
 class IZunoComponent;
 class IZunoPictureComponent;
 class Serveur_Fiche_Content;
@@ -203,6 +204,8 @@ private:
     QStringList m_fieldOrder;
     QString m_idOk, m_idCancel;
     bool m_hasImgToSend = false;
+    // The joining of pictures and signatures for the validation under way.
+    std::unique_ptr<FichePictureJoin> m_pictureJoin;
     bool m_built = false;
     bool m_waiting = false;
 

@@ -1,6 +1,8 @@
 // Validation, closing and the return of the record form.
 #include "views/FicheView.h"
 
+#include "views/FichePictureJoin.h"
+
 #include "TrelmoMobiliteContext.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/model/AMFProxy.h"
@@ -77,6 +79,8 @@ bool FicheView::collectChanges(QList<std::shared_ptr<Client_Composant_Evenement>
         return false;
     if (m_hasImgToSend && m_validating)
         preparePictureSending();
+    else
+        m_pictureJoin.reset();
     for (const QString &id : std::as_const(m_fieldOrder)) {
         IZunoComponent *field = m_components.value(id);
         if (!field)
@@ -92,20 +96,29 @@ bool FicheView::collectChanges(QList<std::shared_ptr<Client_Composant_Evenement>
         if (auto event = field->getServerEvent())
             *events << event;
     }
+    m_pictureJoin.reset();
     return true;
 }
 
 void FicheView::preparePictureSending()
 {
-    // The joining of pictures comes with the picture and signature fields.
+    // Stacks and joins are made on copies, once the check has passed, so a
+    // refused validation sends the same pictures again at the next OK.
+    QList<IZunoComponent *> fields;
+    for (const QString &id : std::as_const(m_fieldOrder)) {
+        if (IZunoComponent *field = m_components.value(id))
+            fields << field;
+    }
+    m_pictureJoin = std::make_unique<FichePictureJoin>(fields);
 }
 
-void FicheView::appendPictureEvents(IZunoComponent *field, IZunoPictureComponent *picture,
+void FicheView::appendPictureEvents(IZunoComponent *field, IZunoPictureComponent *,
                                     QList<std::shared_ptr<Client_Composant_Evenement>> *events)
 {
-    if (!field->isModified())
+    // A picture field with none of its own may still carry the stack.
+    if (!m_pictureJoin)
         return;
-    for (const auto &event : picture->getServerEventCollection()) {
+    for (const auto &event : m_pictureJoin->eventsOf(field)) {
         if (event)
             *events << event;
     }

@@ -85,7 +85,7 @@ SuiviView::SuiviView(QWidget *parent)
     , m_filterModel(new SuiviFilterModel(this))
     , m_list(new SuiviList(&m_tables))
     , m_labelRequest(new QLabel)
-    , m_search(new TrelmoTextInput)
+    , m_search(new TrelmoTextInput(this)) // the view keeps it while the search bar is closed
     , m_back(new QPushButton(tr("Retour")))
     , m_searchButton(pictureButton(QStringLiteral("searchButton"), Ressources::imgSearch, tr("Rechercher")))
     , m_menuButton(pictureButton(QStringLiteral("menuButton"), Ressources::IC_MORE, tr("Menu")))

@@ -145,6 +145,11 @@ TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheLis
     WAIT_FOR(active<FicheView>() && active<FicheView>()->ficheContent());
     FicheView *fiche = active<FicheView>();
     EXPECT_EQ(textBox(fiche, "NOM")->text(), first.cell(2).toUpper());
+    // The delivery page's photo field tells that this machine has no camera.
+    for (MessageBox *box : boxes()) {
+        if (box->title() == QLatin1String("Not supported"))
+            box->dispose();
+    }
 
     // The mandatory fields of the first page are confirmed, the phone of
     // the second changed.

@@ -3,6 +3,8 @@
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "views/FicheReturnObject.h"
+#include "plenor/fiche/ZunoPictureButton.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
 
 #include <QElapsedTimer>
 
@@ -223,6 +225,51 @@ TEST_F(FicheViewValidationTest, NothingTypedIsLostByARefusalOrAFault)
     EXPECT_EQ(fieldEvents(eventOf(waitCall(QStringLiteral("ficheEvenement"), 2))), changes);
     WAIT_UNTIL(gone(fiche));
     EXPECT_EQ(heard->updates, 1);
+}
+
+TEST_F(FicheViewValidationTest, PicturesGoWithTheValidationAndTheSameAgainAfterARefusal)
+{
+    auto c = customer();
+    add(c, composant(QStringLiteral("7"), QStringLiteral("Button")),
+        propriete(QStringLiteral("7"), QStringLiteral("Photos"), QStringLiteral("capture")));
+    QPointer<FicheView> fiche = open(c, request());
+    ASSERT_TRUE(fiche);
+    // Without a camera the field says so once; that box is not the answer's.
+    QTest::qWait(50);
+    for (MessageBox *box : boxes())
+        box->dispose();
+    auto *photo = dynamic_cast<ZunoPictureButton *>(fiche->component(QStringLiteral("7")));
+    ASSERT_TRUE(photo);
+    QImage image(100, 20, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    photo->setPicture(image);
+
+    const auto pictureSent = [](const std::shared_ptr<Client_Fiche_Evenement> &e) {
+        QStringList out;
+        for (const amf::Value &v : e ? e->composants->dense : QList<amf::Value>()) {
+            const auto f = v.as<Client_Composant_Evenement>();
+            if (f && f->champ == QLatin1String("7")) {
+                const QSize size = QImage::fromData(f->byteArray, "JPEG").size();
+                out << QStringLiteral("%1 %2x%3").arg(f->valeur).arg(size.width()).arg(size.height());
+            }
+        }
+        return out;
+    };
+    auto refusal = command(QStringLiteral("message"), PROG);
+    refusal->mesType = QStringLiteral("W");
+    refusal->mesContenu = QStringLiteral("Photo floue.");
+    answerEvent(samples::reponse(samples::content(), {refusal}));
+    fiche->timedValidate(true);
+    const QStringList first = pictureSent(eventOf(waitCall(QStringLiteral("ficheEvenement"), 0)));
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first.first().startsWith(QStringLiteral("Picture_7_0.jpg "))) << first.first().toStdString();
+    EXPECT_FALSE(first.first().endsWith(QStringLiteral(" 0x0")));
+    WAIT_UNTIL(boxes().size() == 1);
+    boxes().first()->dispose();
+    EXPECT_EQ(photo->pictures().size(), 1) << "the field keeps its own picture";
+
+    fiche->timedValidate(true);
+    EXPECT_EQ(pictureSent(eventOf(waitCall(QStringLiteral("ficheEvenement"), 1))), first);
 }
 
 TEST_F(FicheViewValidationTest, ARefusedCheckSendsNothingAndKeepsTheForm)
