@@ -3,10 +3,12 @@
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "views/FicheReturnObject.h"
+#include "plenor/fiche/ZunoList.h"
 #include "plenor/fiche/ZunoPictureButton.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -270,6 +272,38 @@ TEST_F(FicheViewValidationTest, PicturesGoWithTheValidationAndTheSameAgainAfterA
 
     fiche->timedValidate(true);
     EXPECT_EQ(pictureSent(eventOf(waitCall(QStringLiteral("ficheEvenement"), 1))), first);
+}
+
+TEST_F(FicheViewValidationTest, AListChangeIsSentAgainAfterARefusal)
+{
+    auto c = customer();
+    auto choices = propriete(QStringLiteral("LST"), QStringLiteral("Jours"));
+    choices->valeur = QStringLiteral("Lundi,1,Mardi,2,Mercredi,3");
+    add(c, composant(QStringLiteral("LST"), QStringLiteral("ListBox")), choices, QStringLiteral("1"));
+    QPointer<FicheView> fiche = open(c, request());
+    ASSERT_TRUE(fiche);
+    auto *list = dynamic_cast<ZunoList *>(fiche->component(QStringLiteral("LST")));
+    ASSERT_TRUE(list);
+    list->tapRow(1);
+    ASSERT_TRUE(list->isModified());
+
+    const auto listEvents = [](const QStringList &events) {
+        return events.filter(QRegularExpression(QStringLiteral("^LST=")));
+    };
+    auto refusal = command(QStringLiteral("message"), PROG);
+    refusal->mesType = QStringLiteral("W");
+    refusal->mesContenu = QStringLiteral("Jour indisponible.");
+    answerEvent(samples::reponse(samples::content(), {refusal}));
+    fiche->timedValidate(true);
+    const QStringList first = listEvents(fieldEvents(eventOf(waitCall(QStringLiteral("ficheEvenement"), 0))));
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_TRUE(first.first().contains(QStringLiteral("1,2"))) << first.first().toStdString();
+    WAIT_UNTIL(boxes().size() == 1);
+    boxes().first()->dispose();
+    EXPECT_TRUE(list->isModified()) << "a refusal keeps the change";
+
+    fiche->timedValidate(true);
+    EXPECT_EQ(listEvents(fieldEvents(eventOf(waitCall(QStringLiteral("ficheEvenement"), 1)))), first);
 }
 
 TEST_F(FicheViewValidationTest, ARefusedCheckSendsNothingAndKeepsTheForm)
