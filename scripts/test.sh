@@ -7,7 +7,16 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
+# One compiler of a sanitized, optimised file takes up to about 1.5 GB: no
+# more jobs than the free memory holds, so none is killed for want of it.
 jobs=$(nproc)
+avail_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || echo 0)
+if [ "${avail_kb:-0}" -gt 0 ]; then
+    by_memory=$(( avail_kb / 1572864 ))
+    if [ "$by_memory" -lt 1 ]; then by_memory=1; fi
+    if [ "$by_memory" -lt "$jobs" ]; then jobs=$by_memory; fi
+fi
+echo "building and testing with $jobs jobs"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
