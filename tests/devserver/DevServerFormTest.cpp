@@ -1,7 +1,7 @@
 // The road of a user to a customer form on the development server: login,
 // the client list, a customer opened from its row, a town changed and the
 // server's answer seen.
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -41,7 +41,7 @@
 
 namespace {
 
-class DevServerFormTest : public ::testing::Test
+class DevServerFormTest : public devserver::RoadTest
 {
 protected:
     static void SetUpTestSuite()
@@ -52,54 +52,24 @@ protected:
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
+        openWindow();
     }
 
     void TearDown() override
     {
         ZunoPopupManager::removePopup();
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup))
-                box->dispose();
-        }
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        disposeBoxes();
+        closeWindow();
     }
-
-    QList<MessageBox *> boxes() const
-    {
-        QList<MessageBox *> out;
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
-                out.append(box);
-        }
-        return out;
-    }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
 {
-    auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
-    ASSERT_TRUE(login);
-    login->login()->setText(QStringLiteral("Demo"));
-    login->pwd()->setText(QStringLiteral("demo"));
-    login->societe()->setText(QStringLiteral("demo"));
-    login->connectButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }, 10000));
+    fillLogin(QStringLiteral("Demo"), QStringLiteral("demo"), QStringLiteral("demo"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitForHome());
 
     CarouselEntry tile;
     tile.type = QStringLiteral("clients");
@@ -128,11 +98,7 @@ TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(fiche->ficheContent()); }, 10000));
     EXPECT_TRUE(fiche->title().startsWith(QStringLiteral("Client ")));
     EXPECT_GT(fiche->title().size(), 8);
-    // The delivery page's photo field tells that this machine has no camera.
-    for (MessageBox *box : boxes()) {
-        if (box->title() == QLatin1String("Not supported"))
-            box->dispose();
-    }
+    devserver::disposeNotSupported(boxes());
 
     auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
     auto *cp = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("CP")));

@@ -2,7 +2,7 @@
 // customer opened from the list, refused once with the server's message,
 // saved the next time and handed back to the list changed; its contacts
 // opened as a child form and its payer chosen in a lookup list.
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -38,7 +38,7 @@ namespace {
 
 #define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
 
-class DevServerSavingTest : public ::testing::Test
+class DevServerSavingTest : public devserver::RoadTest
 {
 protected:
     static void SetUpTestSuite()
@@ -49,39 +49,18 @@ protected:
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
+        openWindow();
     }
 
     void TearDown() override
     {
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup))
-                box->dispose();
-        }
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        disposeBoxes();
+        closeWindow();
         fixture::resetSession();
     }
 
-    QList<MessageBox *> boxes() const
-    {
-        QList<MessageBox *> out;
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
-                out.append(box);
-        }
-        return out;
-    }
-    ui::Navigator *nav() const { return window->navigator(); }
     // The window as a picture in the test output folder.
     void saveScreenshot(const QString &name)
     {
@@ -104,12 +83,8 @@ protected:
 
     void logIn()
     {
-        auto *login = active<LoginView>();
-        ASSERT_TRUE(login);
-        login->login()->setText(QStringLiteral("Demo"));
-        login->pwd()->setText(QStringLiteral("demo"));
-        login->societe()->setText(QStringLiteral("demo"));
-        login->connectButton()->click();
+        fillLogin(QStringLiteral("Demo"), QStringLiteral("demo"), QStringLiteral("demo"));
+        ASSERT_FALSE(HasFatalFailure());
         WAIT_FOR(active<AccueilView>());
     }
 
@@ -126,11 +101,6 @@ protected:
         nav()->pushView<SuiviView>(QVariant::fromValue(config));
         WAIT_FOR(active<SuiviView>() && active<SuiviView>()->model()->rowCount() > 0);
     }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheList)
@@ -145,11 +115,7 @@ TEST_F(DevServerSavingTest, ACustomerIsRefusedOnceThenSavedAndHandedBackToTheLis
     WAIT_FOR(active<FicheView>() && active<FicheView>()->ficheContent());
     FicheView *fiche = active<FicheView>();
     EXPECT_EQ(textBox(fiche, "NOM")->text(), first.cell(2).toUpper());
-    // The delivery page's photo field tells that this machine has no camera.
-    for (MessageBox *box : boxes()) {
-        if (box->title() == QLatin1String("Not supported"))
-            box->dispose();
-    }
+    devserver::disposeNotSupported(boxes());
 
     // The mandatory fields of the first page are confirmed, the phone of
     // the second changed.

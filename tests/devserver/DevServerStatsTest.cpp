@@ -1,4 +1,4 @@
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -31,7 +31,7 @@ namespace {
 // The sample user's road to the statistics: login, the "Statistiques" tile,
 // the dashboard of the SaaS form and both kinds of chart, all on the
 // development server.
-class DevServerStatsTest : public ::testing::Test
+class DevServerStatsTest : public devserver::RoadTest
 {
 protected:
     static void SetUpTestSuite()
@@ -42,25 +42,16 @@ protected:
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        const QString root = QStringLiteral("http://127.0.0.1:%1").arg(port);
-        ctx->platForm = Platform(root);
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
         // Where a development launch mode points the statistics.
         ZunoView::setBaseAddress(root + QLatin1Char('/'));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
+        openWindow();
     }
 
     void TearDown() override
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
         ZunoView::setBaseAddress({});
         ctx->platForm = Platform(Platform::defaultRoot());
     }
@@ -78,11 +69,6 @@ protected:
         }
         ADD_FAILURE() << label.toStdString();
     }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 TEST_F(DevServerStatsTest, TheStatisticsTileShowsBothKindsOfChart)

@@ -1,4 +1,4 @@
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -44,7 +44,7 @@ public:
 
 // The whole road of a new user against the development server: login, home
 // tiles, menu.
-class DevServerTest : public ::testing::Test
+class DevServerTest : public devserver::RoadTest
 {
 protected:
     // The application's skin, as main() installs it.
@@ -52,45 +52,22 @@ protected:
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
+        openWindow();
     }
 
     void TearDown() override
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
     }
-
-    void logIn(const QString &user, const QString &password, const QString &client)
-    {
-        auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
-        ASSERT_TRUE(login);
-        login->login()->setText(user);
-        login->pwd()->setText(password);
-        login->societe()->setText(client);
-        login->connectButton()->click();
-    }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 } // namespace
 
 TEST_F(DevServerTest, TheSampleUserSeesTilesAndMenu)
 {
-    logIn("Demo", "demo", "demo");
+    fillLogin("Demo", "demo", "demo");
     AccueilView *home = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         home = qobject_cast<AccueilView *>(window->navigator()->activeView());
@@ -117,7 +94,7 @@ TEST_F(DevServerTest, TheSampleUserSeesTilesAndMenu)
 
 TEST_F(DevServerTest, AWrongPasswordIsRefusedWithTheServersText)
 {
-    logIn("demo", "wrong", "DEMO");
+    fillLogin("demo", "wrong", "DEMO");
     ASSERT_TRUE(QTest::qWaitFor([&] {
         for (MessageBox *b : window->findChildren<MessageBox *>()) {
             if (b->isVisible() && b->title() == "Erreur de connexion")
@@ -133,7 +110,7 @@ TEST_F(DevServerTest, BadRequestsAreRefusedAndTheServerGoesOn)
 {
     EXPECT_TRUE(server.serveGateway(QByteArray()).isEmpty());
     EXPECT_TRUE(server.serveGateway(QByteArray("\x00\x03\x00\x00\x00\x01\xff", 7)).isEmpty());
-    logIn("demo", "demo", "DEMO");
+    fillLogin("demo", "demo", "DEMO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return ctx->HasLoggedIn; }));
 }
 
@@ -145,7 +122,7 @@ TEST_F(DevServerTest, TheDevelopmentPositionPassesTheConfigurationTest)
     gps->setPositionSource([] { return true; }, [](QObject *parent) { return new SilentSource(parent); });
     gps->setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
 
-    logIn("demo", "demo", "DEMO");
+    fillLogin("demo", "demo", "DEMO");
     ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); }));
     window->navigator()->pushView<ConfigurationView>();
     auto *config = qobject_cast<ConfigurationView *>(window->navigator()->activeView());

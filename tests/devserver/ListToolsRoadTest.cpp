@@ -1,7 +1,7 @@
 // The sample user filters, switches request and model, sorts the customers
 // and searches the staff on the development server.
 
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 #include "SampleLists.h"
 
@@ -41,42 +41,23 @@
 
 namespace {
 
-class ListToolsRoadTest : public ::testing::Test
+class ListToolsRoadTest : public devserver::RoadTest
 {
 protected:
     static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
-        auto *login = qobject_cast<LoginView *>(nav()->activeView());
-        ASSERT_TRUE(login);
-        login->login()->setText(QStringLiteral("Demo"));
-        login->pwd()->setText(QStringLiteral("demo"));
-        login->societe()->setText(QStringLiteral("demo"));
-        login->connectButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }, 10000));
+        startLoggedIn(QStringLiteral("Demo"));
+        ASSERT_FALSE(HasFatalFailure());
     }
 
     void TearDown() override
     {
         ZunoPopupManager::removePopup();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
         AMFProxy::instance()->faultfuncCallback = {};
     }
-
-    ui::Navigator *nav() const { return window->navigator(); }
-    AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
 
     SuiviView *shownList(const std::function<bool(SuiviView *)> &ready)
     {
@@ -101,11 +82,6 @@ protected:
         }
         FAIL() << "no entry " << label.toStdString();
     }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 TEST_F(ListToolsRoadTest, CustomersAndStaff)

@@ -1,4 +1,4 @@
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 #include "SampleLists.h"
 
@@ -31,42 +31,23 @@ namespace {
 
 // The sample user walks from the home tiles and the menu to the lists of the
 // development server.
-class ListsRoadTest : public ::testing::Test
+class ListsRoadTest : public devserver::RoadTest
 {
 protected:
     static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
 
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->resize(ui::MobileWindow::DefaultSize);
-        window->show();
-        QCoreApplication::processEvents();
-        auto *login = qobject_cast<LoginView *>(nav()->activeView());
-        ASSERT_TRUE(login);
-        login->login()->setText(QStringLiteral("Demo"));
-        login->pwd()->setText(QStringLiteral("demo"));
-        login->societe()->setText(QStringLiteral("demo"));
-        login->connectButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return home() != nullptr; }, 10000));
+        startLoggedIn(QStringLiteral("Demo"));
+        ASSERT_FALSE(HasFatalFailure());
     }
 
     void TearDown() override
     {
         ZunoPopupManager::removePopup();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
         AMFProxy::instance()->faultfuncCallback = {};
     }
-
-    ui::Navigator *nav() const { return window->navigator(); }
-    AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
 
     SuiviView *shownList(int rows)
     {
@@ -77,11 +58,6 @@ protected:
         }, 10000);
         return shown ? list : nullptr;
     }
-
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
 };
 
 TEST_F(ListsRoadTest, TilesMenuAndChildList)

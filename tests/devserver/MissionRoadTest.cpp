@@ -1,6 +1,6 @@
 // The mission pool against the development server, through the real proxy:
 // missions received for list rows, scanned, validated, sent and confirmed.
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -21,27 +21,13 @@
 
 namespace {
 
-class MissionRoadTest : public ::testing::Test
+class MissionRoadTest : public devserver::RoadTest
 {
 protected:
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->show();
-        auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
-        ASSERT_TRUE(login);
-        login->login()->setText("demo");
-        login->pwd()->setText("demo");
-        login->societe()->setText("demo");
-        login->connectButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); },
-                                    10000));
+        startLoggedIn(QStringLiteral("demo"), false);
+        ASSERT_FALSE(HasFatalFailure());
         pool = ctx->MissionsPool;
         pool->MissionsPool.clear();
     }
@@ -50,8 +36,7 @@ protected:
         pool->MissionsPool.clear();
         pool->Save();
         pool->ManageMissionsPool();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
         fixture::resetSession();
     }
 
@@ -65,10 +50,6 @@ protected:
         return pool->missionOfKey(recid.toInt());
     }
 
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
     MissionPoolManager *pool = nullptr;
 };
 

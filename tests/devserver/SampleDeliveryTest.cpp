@@ -1,7 +1,7 @@
 // The delivery page of the development server's customer form: a photo and
 // a signature reach the server, whose answer states their sizes.
 #include "SampleDelivery.h"
-#include "SampleForms.h"
+#include "DevServerRoadFixture.h"
 
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -43,10 +43,7 @@ protected:
 
     amf::Value served(const QString &operation, const amf::Value &argument)
     {
-        amf::Value result;
-        QString fault;
-        EXPECT_TRUE(forms.answer(operation, {argument}, &result, &fault)) << fault.toStdString();
-        return result;
+        return devserver::served(forms, operation, argument);
     }
 
     SampleForms forms;

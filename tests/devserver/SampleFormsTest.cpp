@@ -1,5 +1,5 @@
 // The development server's customer form, shown by the form screen.
-#include "SampleForms.h"
+#include "DevServerRoadFixture.h"
 
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
@@ -22,10 +22,7 @@ class SampleFormsTest : public screens::ScreenTest
 protected:
     amf::Value served(const QString &operation, const amf::Value &argument)
     {
-        amf::Value result;
-        QString fault;
-        EXPECT_TRUE(forms.answer(operation, {argument}, &result, &fault)) << fault.toStdString();
-        return result;
+        return devserver::served(forms, operation, argument);
     }
 
     SampleForms forms;
@@ -47,11 +44,7 @@ TEST_F(SampleFormsTest, ACustomerOpensAndTheTownIsAnsweredByTheServer)
     auto *fiche = qobject_cast<FicheView *>(active());
     ASSERT_NE(fiche, nullptr);
     WAIT_UNTIL(fiche->ficheContent());
-    // The delivery page's photo field tells that this machine has no camera.
-    for (MessageBox *box : boxes()) {
-        if (box->title() == QLatin1String("Not supported"))
-            box->dispose();
-    }
+    devserver::disposeNotSupported(boxes());
     EXPECT_EQ(fiche->title(), QStringLiteral("Client DUPONT SA"));
     EXPECT_TRUE(fiche->hasPages());
     auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));

@@ -1,6 +1,6 @@
 // The pickup page of the development server's customer form: one field of
 // each value kind, the carrier answered by the server.
-#include "SampleForms.h"
+#include "DevServerRoadFixture.h"
 
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -27,10 +27,7 @@ class SampleValueFieldsTest : public screens::ScreenTest
 protected:
     amf::Value served(const QString &operation, const amf::Value &argument)
     {
-        amf::Value result;
-        QString fault;
-        EXPECT_TRUE(forms.answer(operation, {argument}, &result, &fault)) << fault.toStdString();
-        return result;
+        return devserver::served(forms, operation, argument);
     }
 
     SampleForms forms;

@@ -1,7 +1,7 @@
 // The road a driver takes on the development server: log in, open the free
 // scan tile, type codes as a scanner does, validate, and watch the mission go
 // from pending to done on the missions screen.
-#include "DevServer.h"
+#include "DevServerRoadFixture.h"
 #include "SampleCompany.h"
 
 #include "TrelmoMobilite.h"
@@ -29,27 +29,13 @@
 
 namespace {
 
-class ScanRoadTest : public ::testing::Test
+class ScanRoadTest : public devserver::RoadTest
 {
 protected:
     void SetUp() override
     {
-        fixture::resetSession();
-        ctx = TrelmoMobiliteContext::instance();
-        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
-        const quint16 port = server.listen(0);
-        ASSERT_NE(port, 0);
-        ctx->platForm = Platform(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        window = std::make_unique<TrelmoMobilite>();
-        window->show();
-        auto *login = qobject_cast<LoginView *>(window->navigator()->activeView());
-        ASSERT_TRUE(login);
-        login->login()->setText("demo");
-        login->pwd()->setText("demo");
-        login->societe()->setText("demo");
-        login->connectButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return qobject_cast<AccueilView *>(window->navigator()->activeView()); },
-                                    10000));
+        startLoggedIn(QStringLiteral("demo"), false);
+        ASSERT_FALSE(HasFatalFailure());
         pool = ctx->MissionsPool;
         pool->MissionsPool.clear();
     }
@@ -58,17 +44,12 @@ protected:
         pool->MissionsPool.clear();
         pool->Save();
         pool->ManageMissionsPool();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeWindow();
         fixture::resetSession();
     }
 
     ui::View *active() const { return window->navigator()->activeView(); }
 
-    TrelmoMobiliteContext *ctx = nullptr;
-    SampleCompany company;
-    DevServer server{&company, &RemoteClassRegistry::instance()};
-    std::unique_ptr<TrelmoMobilite> window;
     MissionPoolManager *pool = nullptr;
 };
 

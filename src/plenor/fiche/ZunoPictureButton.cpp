@@ -91,25 +91,12 @@ void ZunoPictureButton::setProperties(const std::shared_ptr<Serveur_Propriete> &
     m_properties = properties;
     if (!properties)
         return;
-    QString label = properties->libelle;
-    if (label.size() > 1 && label.startsWith(QLatin1Char('&')))
-        label.remove(0, 1);
+    QString label = labelOf(*properties);
     m_skin->libellePicture->setText(label);
     // `actif` is not applied: the field stays usable.
     setVisible(properties->visible);
-    if (m_options.parse(properties->shortcuts))
-        m_hasSpecificProperties = true;
+    parseOptions(*properties);
     limitCheck();
-}
-
-std::shared_ptr<Client_Composant_Evenement> ZunoPictureButton::getServerEvent()
-{
-    auto event = RemoteObjectFactory::client_composant_evenement();
-    event->champ = m_composantId;
-    event->evenement = QStringLiteral("VC");
-    event->valeur = filename();
-    event->byteArray = m_imgByteArray;
-    return event;
 }
 
 void ZunoPictureButton::release()
@@ -121,10 +108,7 @@ void ZunoPictureButton::release()
 
 void ZunoPictureButton::setPictureBitMapData(const QImage &picture)
 {
-    if (!m_exportWritten) {
-        m_ownBytes = m_imgByteArray;
-        m_exportWritten = true;
-    }
+    keepOwnBytes();
     m_exportBDimage = picture;
     if (picture.isNull())
         m_imgByteArray.clear();
@@ -135,10 +119,7 @@ void ZunoPictureButton::setPictureBitMapData(const QImage &picture)
 void ZunoPictureButton::restoreOwnPicture()
 {
     m_exportBDimage = QImage();
-    if (m_exportWritten)
-        m_imgByteArray = m_ownBytes;
-    m_exportWritten = false;
-    m_ownBytes.clear();
+    restoreOwnBytes();
 }
 
 QString ZunoPictureButton::filename() const
@@ -146,11 +127,6 @@ QString ZunoPictureButton::filename() const
     if (m_filename.isEmpty())
         m_filename = QStringLiteral("Picture_") + m_composantId + QStringLiteral(".jpg");
     return m_filename;
-}
-
-bool ZunoPictureButton::isObligatoire() const
-{
-    return ZunoExtendedProperties::isMandatoryByLaterO(m_properties ? m_properties->proprietesEtendues : QString());
 }
 
 QList<std::shared_ptr<Client_Composant_Evenement>> ZunoPictureButton::eventsOf(const QString &id,

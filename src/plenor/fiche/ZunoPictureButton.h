@@ -1,7 +1,6 @@
 #pragma once
 
-#include "plenor/fiche/IZunoComponent.h"
-#include "plenor/fiche/IZunoPictureComponent.h"
+#include "plenor/fiche/ZunoPictureField.h"
 #include "plenor/fiche/ZunoPictureOptions.h"
 #include "views/PictureView.h"
 
@@ -17,7 +16,7 @@ class ZunoPictureButtonSkin;
 // pixels wide and grey, kept as JPEG, and shown as a 64 x 64 thumbnail; a tap
 // on the thumbnails opens the popup where pictures are deleted. The pictures
 // go only with the form's validation.
-class ZunoPictureButton : public QFrame, public IZunoComponent, public IZunoPictureComponent
+class ZunoPictureButton : public QFrame, public ZunoPictureField
 {
     Q_OBJECT
 public:
@@ -45,37 +44,19 @@ public:
                                                                        const QByteArray &lastJpeg = {});
 
     // IZunoComponent
-    QString composantId() const override { return m_composantId; }
-    void setComposantId(const QString &id) override { m_composantId = id; }
-    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
     void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    std::shared_ptr<Serveur_Composant> composant() const override { return nullptr; }
-    void setComposant(const std::shared_ptr<Serveur_Composant> &) override {}
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnees; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override { m_donnees = donnee; }
-    bool isModified() const override { return !m_imgByteArray.isEmpty(); }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
     void release() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
 
     // IZunoPictureComponent
-    QVariantMap pictureProperties() const override { return m_options.values(); }
-    QByteArray pictureByteArray() const override { return m_imgByteArray; }
     QImage pictureBitMapData() const override { return m_bdImage; }
     void setPictureBitMapData(const QImage &picture) override;
     void restoreOwnPicture() override;
-    int link() const override { return m_options.link(m_composantId); }
-    bool isLinked() const override { return link() != ZunoPictureOptions::idNumber(m_composantId); }
-    bool alwaysSendUnit() const override { return m_options.has(ZunoPictureOptions::ALWAYSSEND); }
-    bool notAttachedifEmpty() const override { return m_options.has(ZunoPictureOptions::NOTIFEMPTY); }
-    bool hasPictureProperties() const override { return m_hasSpecificProperties; }
     int nbMaxImage() const override { return m_options.nbMax(); }
     bool hasMaxProperty() const override { return m_options.has(ZunoPictureOptions::NBMAX); }
     QString filename() const override;
-    void setFilename(const QString &name) override { m_filename = name; }
     QList<std::shared_ptr<Client_Composant_Evenement>> getServerEventCollection() override;
-    bool isObligatoire() const override;
 
     // The last picture; null when the field holds none.
     QImage bdImage() const { return m_bdImage; }
@@ -106,22 +87,11 @@ private:
     void setStatus(const QColor &color);
 
     QPointer<PictureView> m_lstImgView;
-    std::shared_ptr<Serveur_Propriete> m_properties;
     IFicheView *m_fiche;
-    QString m_composantId;
-    std::shared_ptr<Serveur_Fiche_Donnee> m_donnees;
-    mutable QString m_filename;
-    ZunoPictureOptions m_options;
-    bool m_hasSpecificProperties = false;
     PictureSource *m_source;
     bool m_cameraAvailable = false;
-    QByteArray m_imgByteArray;
     QImage m_bdImage;
     QImage m_exportBDimage;
-    // The bytes before the form wrote an export picture, given back by
-    // restoreOwnPicture.
-    QByteArray m_ownBytes;
-    bool m_exportWritten = false;
     QList<QImage> m_listeBitMapData;
     ZunoPictureButtonSkin *m_skin;
     bool m_menuWasVisible = false;

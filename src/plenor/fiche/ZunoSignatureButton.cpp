@@ -50,9 +50,7 @@ void ZunoSignatureButton::setProperties(const std::shared_ptr<Serveur_Propriete>
     m_properties = properties;
     if (!properties)
         return;
-    QString label = properties->libelle;
-    if (label.size() > 1 && label.startsWith(QLatin1Char('&')))
-        label.remove(0, 1);
+    QString label = labelOf(*properties);
     if (label.isEmpty())
         label = QStringLiteral("Signer");
     if (!PictureJpeg::available())
@@ -60,18 +58,7 @@ void ZunoSignatureButton::setProperties(const std::shared_ptr<Serveur_Propriete>
     setText(label.replace(QLatin1Char('&'), QLatin1String("&&")));
     // Made visible; the form's page then shows or hides it. `actif` is not applied.
     setVisible(true);
-    if (m_options.parse(properties->shortcuts))
-        m_hasSpecificProperties = true;
-}
-
-std::shared_ptr<Client_Composant_Evenement> ZunoSignatureButton::getServerEvent()
-{
-    auto event = RemoteObjectFactory::client_composant_evenement();
-    event->champ = m_composantId;
-    event->evenement = QStringLiteral("VC");
-    event->valeur = filename();
-    event->byteArray = m_imgByteArray;
-    return event;
+    parseOptions(*properties);
 }
 
 void ZunoSignatureButton::release()
@@ -83,10 +70,7 @@ void ZunoSignatureButton::release()
 
 void ZunoSignatureButton::setPictureBitMapData(const QImage &picture)
 {
-    if (!m_exportWritten) {
-        m_ownBytes = m_imgByteArray;
-        m_exportWritten = true;
-    }
+    keepOwnBytes();
     m_exportData = picture;
     m_imgByteArray = picture.isNull() ? QByteArray() : PictureJpeg::encode(picture);
 }
@@ -94,10 +78,7 @@ void ZunoSignatureButton::setPictureBitMapData(const QImage &picture)
 void ZunoSignatureButton::restoreOwnPicture()
 {
     m_exportData = QImage();
-    if (m_exportWritten)
-        m_imgByteArray = m_ownBytes;
-    m_exportWritten = false;
-    m_ownBytes.clear();
+    restoreOwnBytes();
 }
 
 QString ZunoSignatureButton::filename() const
@@ -110,11 +91,6 @@ QString ZunoSignatureButton::filename() const
 QList<std::shared_ptr<Client_Composant_Evenement>> ZunoSignatureButton::getServerEventCollection()
 {
     return {getServerEvent()};
-}
-
-bool ZunoSignatureButton::isObligatoire() const
-{
-    return ZunoExtendedProperties::isMandatoryByLaterO(m_properties ? m_properties->proprietesEtendues : QString());
 }
 
 void ZunoSignatureButton::openSignatureView()

@@ -1,9 +1,8 @@
 #include "MenuList.h"
+#include "TouchList.h"
 
 #include "views/models/MenuModel.h"
 #include "views/renderers/MenuItemRenderer.h"
-
-#include <QScroller>
 
 MenuList::MenuList(QWidget *parent)
     : QListView(parent)
@@ -11,14 +10,8 @@ MenuList::MenuList(QWidget *parent)
 {
     setObjectName(QStringLiteral("menList"));
     setItemDelegate(m_renderer);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFrameShape(QFrame::NoFrame);
+    touchlist::setUp(this);
     setUniformItemSizes(false);
-    // No scroll bars on a phone: the list follows the finger.
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         const QVariant entry = index.data(MenuModel::EntryRole);
         if (entry.isValid())
@@ -28,5 +21,5 @@ MenuList::MenuList(QWidget *parent)
 
 MenuList::~MenuList()
 {
-    QScroller::ungrabGesture(viewport());
+    touchlist::release(this);
 }

@@ -1,9 +1,8 @@
 #include "SelectionMultipleList.h"
+#include "TouchList.h"
 
 #include "views/models/SelectionMultipleModel.h"
 #include "views/renderers/SelectionMultipleItemRenderer.h"
-
-#include <QScroller>
 
 SelectionMultipleList::SelectionMultipleList(QWidget *parent)
     : QListView(parent)
@@ -11,13 +10,8 @@ SelectionMultipleList::SelectionMultipleList(QWidget *parent)
 {
     setObjectName(QStringLiteral("list"));
     setItemDelegate(m_renderer);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFrameShape(QFrame::NoFrame);
+    touchlist::setUp(this);
     setUniformItemSizes(true);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     connect(m_renderer, &SelectionMultipleItemRenderer::rowClicked, this, [this](int row) {
         if (m_model)
             m_model->toggle(row);
@@ -26,7 +20,7 @@ SelectionMultipleList::SelectionMultipleList(QWidget *parent)
 
 SelectionMultipleList::~SelectionMultipleList()
 {
-    QScroller::ungrabGesture(viewport());
+    touchlist::release(this);
 }
 
 void SelectionMultipleList::setPickerModel(SelectionMultipleModel *model)

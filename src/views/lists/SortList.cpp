@@ -1,10 +1,10 @@
 #include "SortList.h"
+#include "TouchList.h"
 
 #include "views/models/SortModel.h"
 #include "views/renderers/SortViewItemRenderer.h"
 
 #include <QScrollBar>
-#include <QScroller>
 #include <QTimer>
 
 SortList::SortList(QWidget *parent)
@@ -13,12 +13,7 @@ SortList::SortList(QWidget *parent)
 {
     setObjectName(QStringLiteral("list"));
     setItemDelegate(m_renderer);
-    setSelectionMode(QAbstractItemView::NoSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setFrameShape(QFrame::NoFrame);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    touchlist::setUp(this);
     connect(m_renderer, &SortViewItemRenderer::checkClicked, this, [this](int row) {
         if (m_model)
             m_model->setChecked(row, !m_model->entries().value(row).checked);
@@ -31,7 +26,7 @@ SortList::SortList(QWidget *parent)
 
 SortList::~SortList()
 {
-    QScroller::ungrabGesture(viewport());
+    touchlist::release(this);
 }
 
 void SortList::setSortModel(SortModel *model)

@@ -1,0 +1,149 @@
+#pragma once
+
+// What the tests that walk the app against the development server share: the
+// server on a free loopback port, the main window, the login, the waits and
+// the message boxes on show.
+
+#include "DevServer.h"
+#include "SampleCompany.h"
+#include "SampleForms.h"
+
+#include "TrelmoMobilite.h"
+#include "TrelmoMobiliteContext.h"
+#include "TrelmoMobiliteContextFixture.h"
+#include "components/MessageBox.h"
+#include "frontal/RemoteClassRegistry.h"
+#include "platform/amf/Value.h"
+#include "platform/credentials/MemoryCredentialStore.h"
+#include "platform/ui/MobileWindow.h"
+#include "platform/ui/Navigator.h"
+#include "platform/ui/PopupLayer.h"
+#include "views/AccueilView.h"
+#include "views/LoginView.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace devserver {
+
+// The delivery page's photo field tells that this machine has no camera: the
+// box is put away so that the test goes on with the form.
+inline void disposeNotSupported(const QList<MessageBox *> &boxes)
+{
+    for (MessageBox *box : boxes) {
+        if (box->title() == QLatin1String("Not supported"))
+            box->dispose();
+    }
+}
+
+// What the sample forms answer to an operation, the answer checked.
+inline amf::Value served(SampleForms &forms, const QString &operation, const amf::Value &argument)
+{
+    amf::Value result;
+    QString fault;
+    EXPECT_TRUE(forms.answer(operation, {argument}, &result, &fault)) << fault.toStdString();
+    return result;
+}
+
+class RoadTest : public ::testing::Test
+{
+protected:
+    // A fresh session pointed at the server, listening on a free port.
+    void startServer()
+    {
+        fixture::resetSession();
+        ctx = TrelmoMobiliteContext::instance();
+        ctx->setCredentialStore(new credentials::MemoryCredentialStore);
+        const quint16 port = server.listen(0);
+        ASSERT_NE(port, 0);
+        root = QStringLiteral("http://127.0.0.1:%1").arg(port);
+        ctx->platForm = Platform(root);
+    }
+
+    // The main window; at the phone's size, laid out, unless told otherwise.
+    void openWindow(bool mobileSize = true)
+    {
+        window = std::make_unique<TrelmoMobilite>();
+        if (mobileSize)
+            window->resize(ui::MobileWindow::DefaultSize);
+        window->show();
+        if (mobileSize)
+            QCoreApplication::processEvents();
+    }
+
+    void closeWindow()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Fills the login screen and connects.
+    void fillLogin(const QString &user, const QString &password, const QString &client)
+    {
+        auto *login = qobject_cast<LoginView *>(nav()->activeView());
+        ASSERT_TRUE(login);
+        login->login()->setText(user);
+        login->pwd()->setText(password);
+        login->societe()->setText(client);
+        login->connectButton()->click();
+    }
+
+    // The server, the window and the sample user logged in on the home tiles.
+    void startLoggedIn(const QString &user, bool mobileSize = true)
+    {
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
+        openWindow(mobileSize);
+        fillLogin(user, QStringLiteral("demo"), QStringLiteral("demo"));
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitForHome());
+    }
+
+    static bool waitFor(const std::function<bool()> &condition, int timeout = 10000)
+    {
+        return QTest::qWaitFor(condition, timeout);
+    }
+
+    bool waitForHome(int timeout = 10000)
+    {
+        return waitFor([&] { return home() != nullptr; }, timeout);
+    }
+
+    ui::Navigator *nav() const { return window->navigator(); }
+    AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
+
+    QList<MessageBox *> boxes() const
+    {
+        QList<MessageBox *> out;
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
+                out.append(box);
+        }
+        return out;
+    }
+
+    // Every message box, on show or not, put away.
+    void disposeBoxes()
+    {
+        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
+            if (auto *box = qobject_cast<MessageBox *>(popup))
+                box->dispose();
+        }
+    }
+
+    TrelmoMobiliteContext *ctx = nullptr;
+    SampleCompany company;
+    DevServer server{&company, &RemoteClassRegistry::instance()};
+    std::unique_ptr<TrelmoMobilite> window;
+    QString root;
+};
+
+} // namespace devserver
