@@ -8,6 +8,8 @@
 #include "platform/store/LocalStore.h"
 #include "platform/store/LocalStores.h"
 
+#include <QDebug>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -122,6 +124,12 @@ TEST_F(LocalStoreFaultTest, OpenFailuresLeaveTheFileInPlace)
     const Case cases[] = {
         {"no file descriptor left",
          [&] {
+             // The store logs its failure: have the logging's text stream
+             // made once while the sanitizer's checks can still open files.
+             {
+                 QString sink;
+                 QDebug(&sink) << QStringLiteral("warm");
+             }
              rlimit small{64, 64};
              if (::setrlimit(RLIMIT_NOFILE, &small) != 0)
                  return kSkipped;
