@@ -5,6 +5,7 @@
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "views/components/PopupHeader.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,27 +34,9 @@ SelectorPopup::SelectorPopup(Width width, Blank withBlank, QWidget *parent) : QW
 
     auto *header = new QWidget(this);
     header->setFixedHeight(HeaderHeight);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(20, 0, 8, 0);
-    m_titleDisplay = new QLabel(header);
-    m_titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
-    m_titleDisplay->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_titleDisplay->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_titleDisplay->setFont(titleFont);
-    QPalette titlePalette = m_titleDisplay->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    m_titleDisplay->setPalette(titlePalette);
-    m_close = new QToolButton(header);
-    m_close->setObjectName(QStringLiteral("closeButton"));
-    m_close->setIcon(Ressources::icon_close.icon());
-    m_close->setIconSize(QSize(32, 32));
-    m_close->setAutoRaise(true);
-    m_close->setFixedSize(48, 48);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    headerRow->addWidget(m_titleDisplay, 1);
-    headerRow->addWidget(m_close);
+    const PopupHeader parts = PopupHeader::fill(header);
+    m_titleDisplay = parts.title;
+    m_close = parts.close;
     column->addWidget(header);
 
     // On a short screen the value control scrolls rather than spill out

@@ -7,6 +7,7 @@
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "views/components/PopupHeader.h"
 #include "views/renderers/TraitementListItemRenderer.h"
 
 #include <QHBoxLayout>
@@ -34,27 +35,9 @@ TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("traitementListHeader"));
     header->setFixedHeight(60);
-    auto *headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(20, 0, 8, 0);
-    m_titleDisplay = new QLabel(m_title, header);
-    m_titleDisplay->setObjectName(QStringLiteral("titleDisplay"));
-    m_titleDisplay->setTextFormat(Qt::PlainText);
-    QFont titleFont = m_titleDisplay->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_titleDisplay->setFont(titleFont);
-    QPalette titlePalette = m_titleDisplay->palette();
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    m_titleDisplay->setPalette(titlePalette);
-    m_close = new QToolButton(header);
-    m_close->setObjectName(QStringLiteral("closeButton"));
-    m_close->setIcon(Ressources::icon_close.icon());
-    m_close->setIconSize(QSize(32, 32));
-    m_close->setAutoRaise(true);
-    m_close->setFixedSize(48, 48);
-    m_close->setFocusPolicy(Qt::NoFocus);
-    headerRow->addWidget(m_titleDisplay, 1);
-    headerRow->addWidget(m_close);
+    const PopupHeader parts = PopupHeader::fill(header, m_title);
+    m_titleDisplay = parts.title;
+    m_close = parts.close;
     column->addWidget(header);
 
     m_model = new TraitementListModel(this);
