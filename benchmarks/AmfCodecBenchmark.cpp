@@ -63,7 +63,7 @@ public:
     QString reference;
     QString adresse;
     QString contact;
-    std::shared_ptr<Client> client;
+    amf::Ptr<Client> client;
 
     static const amf::FieldTable &table()
     {
@@ -102,9 +102,9 @@ const char *const vehicles[] = {"GX-482-TR", "FB-117-KL", "EH-903-AA", "DK-250-P
 const char *const customers[] = {"Transports Rhône Alpes", "Boulangerie du Parc", "Pharmacie Centrale",
                                  "Garage des Lilas", "Librairie Passages", "Fromagerie Mons", "Hôtel Bellecour"};
 
-std::shared_ptr<Order> makeOrder(int i)
+amf::Ptr<Order> makeOrder(int i)
 {
-    auto o = std::make_shared<Order>();
+    auto o = amf::make<Order>();
     o->numero = 4100000 + i;
     o->colis = 1 + i % 9;
     o->poids = 12.5 + (i % 400) * 0.75;
@@ -122,7 +122,7 @@ std::shared_ptr<Order> makeOrder(int i)
     o->reference = QStringLiteral("CMD-%1-%2").arg(i, 6, 10, QLatin1Char('0')).arg(i % 97);
     o->adresse = QStringLiteral("%1 rue des Entrepôts").arg(1 + i % 180);
     o->contact = QStringLiteral("06 %1 %2 %3").arg(10 + i % 89).arg(20 + i % 71).arg(30 + i % 61);
-    auto c = std::make_shared<Client>();
+    auto c = amf::make<Client>();
     c->id = 500 + i % 7;
     c->code = QStringLiteral("C%1").arg(500 + i % 7);
     c->nom = QString::fromUtf8(customers[i % 7]);
@@ -133,10 +133,10 @@ std::shared_ptr<Order> makeOrder(int i)
 // The same row as an anonymous dynamic object, its customer typed.
 amf::Value dynamicRow(const Order &o)
 {
-    auto row = std::make_shared<amf::GenericObject>();
-    row->dynamic = true;
+    auto row = amf::make<amf::GenericObject>();
+    row->setDynamic(true);
     for (const amf::Field &f : o.fields().fields())
-        row->extraMembers.append({f.name, f.get(o)});
+        row->appendExtraMember(f.name, f.get(o));
     return amf::Value(row);
 }
 

@@ -3,6 +3,7 @@
 // first page drawn, and one page change drawn. Run headless
 // (QT_QPA_PLATFORM=offscreen), one thread.
 
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteContext.h"
 #include "frontal/MobileSharedObject.h"
 #include "frontal/RemoteClassRegistry.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int Pages = 5;
 constexpr int FieldsPerPage = 60;
 
-std::shared_ptr<Serveur_Fiche_Content> longForm()
+amf::Ptr<Serveur_Fiche_Content> longForm()
 {
     using namespace samples;
     auto c = content(QStringLiteral("Fiche longue"));
@@ -75,7 +76,7 @@ struct Stage
     ~Stage() { MobileSharedObject::setStores(nullptr); }
 
     // Pushes the form with its content: built and drawn on return.
-    FicheView *open(const std::shared_ptr<Serveur_Fiche_Content> &content)
+    FicheView *open(const amf::Ptr<Serveur_Fiche_Content> &content)
     {
         QVariantMap request;
         auto config = RemoteObjectFactory::client_fiche_config();

@@ -3,6 +3,7 @@
 // repaint; and what the model and the delegate hold beside the answer.
 // Run headless: QT_QPA_PLATFORM=offscreen, one thread.
 
+#include "platform/amf/Ptr.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/Serveur_Suivi_Modele.h"
@@ -27,7 +28,7 @@ constexpr int Rows = 5000;
 constexpr int Columns = 20;
 const QSize Screen(480, 720);
 
-std::shared_ptr<Serveur_Suivi_Content> answer()
+amf::Ptr<Serveur_Suivi_Content> answer()
 {
     // Two lines of text cells, a title, pictures at both sides.
     auto c = RemoteObjectFactory::serveur_suivi_content();
@@ -95,7 +96,7 @@ struct Screenful
         list.setModel(&model);
         list.show();
     }
-    void setAnswer(const std::shared_ptr<Serveur_Suivi_Content> &content)
+    void setAnswer(const amf::Ptr<Serveur_Suivi_Content> &content)
     {
         tables.content = content;
         tables.buildBlocks(*content);

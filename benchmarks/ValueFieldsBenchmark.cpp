@@ -3,6 +3,7 @@
 // server's records to the page drawn, and one answer's values applied and
 // drawn again. Run headless (QT_QPA_PLATFORM=offscreen), one thread.
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/Serveur_Composant.h"
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
 #include "frontal/remotevalues/Serveur_Propriete.h"
@@ -46,9 +47,9 @@ struct Page
     std::vector<IZunoComponent *> fields;
 };
 
-std::shared_ptr<Serveur_Fiche_Donnee> donnee(const QString &champ, const char *valeur)
+amf::Ptr<Serveur_Fiche_Donnee> donnee(const QString &champ, const char *valeur)
 {
-    auto d = std::make_shared<Serveur_Fiche_Donnee>();
+    auto d = amf::make<Serveur_Fiche_Donnee>();
     d->champ = champ;
     d->valeur = QString::fromUtf8(valeur);
     return d;
@@ -64,14 +65,14 @@ std::unique_ptr<Page> build()
             const QString id = QStringLiteral("%1%2").arg(QLatin1String(k.objet)).arg(i);
             IZunoComponent *f = ZunoComponentKinds::create(
                 ZunoComponentSpec{QLatin1String(k.objet), QLatin1String(k.type), {}}, nullptr);
-            auto c = std::make_shared<Serveur_Composant>();
+            auto c = amf::make<Serveur_Composant>();
             c->champ = id;
             c->objet = QLatin1String(k.objet);
             c->type = QLatin1String(k.type);
             f->setComposant(c);
             f->setComposantId(id);
             column->addWidget(f->widget());
-            auto p = std::make_shared<Serveur_Propriete>();
+            auto p = amf::make<Serveur_Propriete>();
             p->champ = id;
             p->libelle = id;
             p->valeur = QString::fromUtf8(k.choices);

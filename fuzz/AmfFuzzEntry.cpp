@@ -20,7 +20,7 @@ public:
     bool flag = false;
     QByteArray bytes;
     ArrayPtr list;
-    std::shared_ptr<Item> next;
+    amf::Ptr<Item> next;
     Value any;
 
     static const FieldTable &table()

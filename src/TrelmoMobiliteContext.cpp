@@ -78,7 +78,7 @@ QHash<QString, amf::Value> valueMap(const amf::Value &v)
         for (const auto &[key, value] : a->associative)
             out.insert(key, value);
     } else if (const auto o = v.toObject()) {
-        for (const auto &[key, value] : o->extraMembers)
+        for (const auto &[key, value] : o->extras())
             out.insert(key, value);
     }
     return out;
@@ -116,9 +116,9 @@ amf::Value toStored(const QHash<QString, QString> &map)
 // learns whether it was answered.
 GPSManager::Sender usualSender()
 {
-    return [](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+    return [](const QList<amf::Ptr<Pair>> &pairs, const GPSManager::Done &done) {
         AMFProxy::instance()->sendCommand(
-            pairs, [done](const std::shared_ptr<Serveur_Reponse> &) { done(true); },
+            pairs, [done](const amf::Ptr<Serveur_Reponse> &) { done(true); },
             [done](const remoting::Fault &) { done(false); });
     };
 }
@@ -202,12 +202,12 @@ store::LocalStore *TrelmoMobiliteContext::deviceStore(const QString &name)
 
 // ---------------------------------------------------------------- list settings
 
-void TrelmoMobiliteContext::setCurrentSuiviConfig(const std::shared_ptr<Client_Suivi_Config> &config)
+void TrelmoMobiliteContext::setCurrentSuiviConfig(const amf::Ptr<Client_Suivi_Config> &config)
 {
     m_currentSuiviConfig = config;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> TrelmoMobiliteContext::currentSuiviContent() const
+amf::Ptr<Serveur_Suivi_Content> TrelmoMobiliteContext::currentSuiviContent() const
 {
     if (m_currentSuiviConfig) {
         if (auto c = _dicoSuiviContent.value(m_currentSuiviConfig->sProg))
@@ -216,7 +216,7 @@ std::shared_ptr<Serveur_Suivi_Content> TrelmoMobiliteContext::currentSuiviConten
     return m_singleSuiviContent;
 }
 
-void TrelmoMobiliteContext::setCurrentSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &content)
+void TrelmoMobiliteContext::setCurrentSuiviContent(const amf::Ptr<Serveur_Suivi_Content> &content)
 {
     if (m_currentSuiviConfig)
         _dicoSuiviContent.insert(m_currentSuiviConfig->sProg, content);
@@ -224,7 +224,7 @@ void TrelmoMobiliteContext::setCurrentSuiviContent(const std::shared_ptr<Serveur
         m_singleSuiviContent = content;
 }
 
-std::shared_ptr<Client_Suivi_Config> TrelmoMobiliteContext::contextSuiviConfig(const QString &program)
+amf::Ptr<Client_Suivi_Config> TrelmoMobiliteContext::contextSuiviConfig(const QString &program)
 {
     if (program.isEmpty())
         return m_currentSuiviConfig;
@@ -253,7 +253,7 @@ void TrelmoMobiliteContext::saveConfig()
     _dicoSuiviConfig.insert(content->programme, m_currentSuiviConfig);
 }
 
-void TrelmoMobiliteContext::updateConfig(const std::shared_ptr<Client_Suivi_Config> &config)
+void TrelmoMobiliteContext::updateConfig(const amf::Ptr<Client_Suivi_Config> &config)
 {
     if (config && m_currentSuiviConfig) {
         m_currentSuiviConfig->sMod = config->sMod;
@@ -429,10 +429,10 @@ bool TrelmoMobiliteContext::geolocaliser()
 
 bool TrelmoMobiliteContext::geolocaliser(AMFProxy::ReponseCallback answered, AMFProxy::FaultHandler failed)
 {
-    gpsManager->setSender([answered, failed](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+    gpsManager->setSender([answered, failed](const QList<amf::Ptr<Pair>> &pairs, const GPSManager::Done &done) {
         AMFProxy::instance()->sendCommand(
             pairs,
-            [answered, done](const std::shared_ptr<Serveur_Reponse> &reponse) {
+            [answered, done](const amf::Ptr<Serveur_Reponse> &reponse) {
                 done(true);
                 answered(reponse);
             },
@@ -476,8 +476,8 @@ std::optional<QHash<QString, QString>> TrelmoMobiliteContext::decodeConfigModele
     std::optional<QHash<QString, QString>> out;
     // A map reaches us as an anonymous object, an associative array or a
     // dictionary, depending on the server's serialiser.
-    if (const auto o = value->as<amf::GenericObject>(); o && o->className.isEmpty() && !o->externalizable) {
-        out = textMap(o->extraMembers);
+    if (const auto o = value->as<amf::GenericObject>(); o && o->className().isEmpty() && !o->isExternalizable()) {
+        out = textMap(o->extraMemberList());
     } else if (const auto a = value->toArray(); a && a->dense.isEmpty()) {
         out = textMap(a->associative);
     } else if (const auto d = value->toDictionary()) {
@@ -492,7 +492,7 @@ std::optional<QHash<QString, QString>> TrelmoMobiliteContext::decodeConfigModele
     return out;
 }
 
-void TrelmoMobiliteContext::saveLogin(const std::shared_ptr<Serveur_Connexion_Result> &answer)
+void TrelmoMobiliteContext::saveLogin(const amf::Ptr<Serveur_Connexion_Result> &answer)
 {
     const auto user = answer->Utilisateur();
     skprog = user ? upper(user->skProg) : QString();
@@ -523,7 +523,7 @@ void TrelmoMobiliteContext::readProfileStrings(const amf::ArrayPtr &profileStrin
     });
 }
 
-void TrelmoMobiliteContext::prepareMenu(const std::shared_ptr<Serveur_Connexion_Result> &answer)
+void TrelmoMobiliteContext::prepareMenu(const amf::Ptr<Serveur_Connexion_Result> &answer)
 {
     QList<MenuEntry::Item> items;
     const auto menu = answer->Menu();
@@ -538,7 +538,7 @@ void TrelmoMobiliteContext::prepareMenu(const std::shared_ptr<Serveur_Connexion_
     menuCollection = MenuEntry::buildMenu(items);
 }
 
-void TrelmoMobiliteContext::onConnect(const std::shared_ptr<Serveur_Connexion_Result> &answer)
+void TrelmoMobiliteContext::onConnect(const amf::Ptr<Serveur_Connexion_Result> &answer)
 {
     if (!answer)
         return;

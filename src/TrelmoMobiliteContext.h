@@ -77,15 +77,15 @@ public:
     QHash<QString, QString> suiviModele;
     QHash<QString, QString> suiviRequete;
 
-    std::shared_ptr<Client_Suivi_Config> currentSuiviConfig() const { return m_currentSuiviConfig; }
-    void setCurrentSuiviConfig(const std::shared_ptr<Client_Suivi_Config> &config);
-    std::shared_ptr<Serveur_Suivi_Content> currentSuiviContent() const;
-    void setCurrentSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &content);
+    amf::Ptr<Client_Suivi_Config> currentSuiviConfig() const { return m_currentSuiviConfig; }
+    void setCurrentSuiviConfig(const amf::Ptr<Client_Suivi_Config> &config);
+    amf::Ptr<Serveur_Suivi_Content> currentSuiviContent() const;
+    void setCurrentSuiviContent(const amf::Ptr<Serveur_Suivi_Content> &content);
     // Makes the configuration saved for the program (or its part before the
     // first ".") current, else fills the current one in place; returns it.
-    std::shared_ptr<Client_Suivi_Config> contextSuiviConfig(const QString &program);
+    amf::Ptr<Client_Suivi_Config> contextSuiviConfig(const QString &program);
     void saveConfig();
-    void updateConfig(const std::shared_ptr<Client_Suivi_Config> &config);
+    void updateConfig(const amf::Ptr<Client_Suivi_Config> &config);
 
     // The user's flat menu, rebuilt at each login, and the home tiles.
     QList<MenuEntry> menuCollection;
@@ -134,7 +134,7 @@ public:
     QString lastGPSSent() const;
 
     // Loads the session from an accepted login answer.
-    void onConnect(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void onConnect(const amf::Ptr<Serveur_Connexion_Result> &answer);
     void purgeDictionaries();
 
     // The "configModeles" profile string: Base64 of one AMF 3 map from text
@@ -154,14 +154,14 @@ private:
     TrelmoMobiliteContext();
     ~TrelmoMobiliteContext() override;
 
-    void saveLogin(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void saveLogin(const amf::Ptr<Serveur_Connexion_Result> &answer);
     void readProfileStrings(const amf::ArrayPtr &profileStrings);
-    void prepareMenu(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    void prepareMenu(const amf::Ptr<Serveur_Connexion_Result> &answer);
 
-    QHash<QString, std::shared_ptr<Client_Suivi_Config>> _dicoSuiviConfig;
-    QHash<QString, std::shared_ptr<Serveur_Suivi_Content>> _dicoSuiviContent;
-    std::shared_ptr<Client_Suivi_Config> m_currentSuiviConfig;
-    std::shared_ptr<Serveur_Suivi_Content> m_singleSuiviContent;
+    QHash<QString, amf::Ptr<Client_Suivi_Config>> _dicoSuiviConfig;
+    QHash<QString, amf::Ptr<Serveur_Suivi_Content>> _dicoSuiviContent;
+    amf::Ptr<Client_Suivi_Config> m_currentSuiviConfig;
+    amf::Ptr<Serveur_Suivi_Content> m_singleSuiviContent;
 
     // The popup that resizes scale, and each resized view's height when that
     // popup came.

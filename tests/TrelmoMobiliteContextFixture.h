@@ -57,18 +57,18 @@ inline QString base64Amf(const amf::Value &v)
 
 inline amf::Value anonymousMap(const QList<QPair<QString, amf::Value>> &members)
 {
-    auto o = std::make_shared<amf::GenericObject>();
-    o->dynamic = true;
+    auto o = amf::make<amf::GenericObject>();
+    o->setDynamic(true);
     for (const auto &[k, v] : members)
         o->setExtraMember(k, v);
     return amf::Value(amf::ObjectPtr(o));
 }
 
 // A complete answer of user U1, program key "dremo_s", with the given menu.
-inline std::shared_ptr<Serveur_Connexion_Result> answer(QList<amf::Value> menus = {})
+inline amf::Ptr<Serveur_Connexion_Result> answer(QList<amf::Value> menus = {})
 {
     auto a = RemoteObjectFactory::serveur_connexion_result();
-    auto user = std::make_shared<User>();
+    auto user = amf::make<User>();
     user->userId = QStringLiteral("U1");
     user->skProg = QStringLiteral("dremo_s");
     user->numClient = QStringLiteral("OTHER");

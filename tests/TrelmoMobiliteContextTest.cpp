@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteContextFixture.h"
 
 #include "components/MessageBox.h"
@@ -286,7 +287,7 @@ protected:
         AMFProxy::instance()->setPlatform(ctx->platForm);
         bool connected = false;
         AMFProxy::instance()->connect(RemoteObjectFactory::client_connexion(), gateway->url().toString(),
-                                      [&](const std::shared_ptr<Serveur_Connexion_Result> &) { connected = true; },
+                                      [&](const amf::Ptr<Serveur_Connexion_Result> &) { connected = true; },
                                       {});
         ASSERT_TRUE(QTest::qWaitFor([&] { return connected; }));
 
@@ -384,7 +385,7 @@ TEST_F(ContextScreenTest, AHideNeverClosesAPopupThatTookTheSlot)
 
 namespace {
 
-std::shared_ptr<Client_Suivi_Config> suiviConfig(const QString &prog, const QString &mod = QString())
+amf::Ptr<Client_Suivi_Config> suiviConfig(const QString &prog, const QString &mod = QString())
 {
     auto c = RemoteObjectFactory::client_suivi_config();
     c->sProg = prog;
@@ -392,7 +393,7 @@ std::shared_ptr<Client_Suivi_Config> suiviConfig(const QString &prog, const QStr
     return c;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> suiviContent(const QString &programme)
+amf::Ptr<Serveur_Suivi_Content> suiviContent(const QString &programme)
 {
     auto c = RemoteObjectFactory::serveur_suivi_content();
     c->programme = programme;

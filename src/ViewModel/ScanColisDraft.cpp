@@ -128,7 +128,7 @@ bool ScanColisDraft::apply(const QByteArray &scans, Mission &mission)
     const qint32 count = in.number<qint32>();
     if (!in.ok() || magic != kMagic || count < 0)
         return false;
-    auto parcels = std::make_shared<amf::Array>();
+    auto parcels = amf::make<amf::Array>();
     for (qint32 i = 0; i < count; ++i) {
         const qint32 cle = in.number<qint32>();
         const QString code = in.text();
@@ -140,7 +140,7 @@ bool ScanColisDraft::apply(const QByteArray &scans, Mission &mission)
         const double plon = in.number<double>();
         if (!in.ok())
             return false;
-        auto record = std::make_shared<amf::GenericObject>();
+        auto record = amf::make<amf::GenericObject>();
         record->setExtraMember(QStringLiteral("CleColis"), amf::Value(int(cle)));
         record->setExtraMember(QStringLiteral("CleMission"), amf::Value(double(mission.CleMission)));
         record->setExtraMember(QStringLiteral("CodeColis"), text(code));
@@ -155,7 +155,7 @@ bool ScanColisDraft::apply(const QByteArray &scans, Mission &mission)
     // The mission's own fields stay; its parcels and position are the draft's.
     mission.prepareSerialisation();
     const amf::Value stored = mission.toStored();
-    auto record = std::make_shared<amf::GenericObject>();
+    auto record = amf::make<amf::GenericObject>();
     for (const char *name : {"CleMission", "CleVoyage", "NomTier", "Adresse1", "Adresse2", "CodePostal", "Ville",
                              "Pays", "TypeMission", "DateSent", "DateMissionSentTime", "DateMissionProcessedTime",
                              "IsSent", "IsProcessed", "State", "DoneDate", "Tentatives"}) {

@@ -60,7 +60,7 @@ QString FicheBuffer::trimmStoreName(const QString &program) const
 }
 
 void FicheBuffer::saveAndLoadBuffer(const QString &program, const QString &model,
-                                    const std::shared_ptr<Serveur_Fiche_Content> &content)
+                                    const amf::Ptr<Serveur_Fiche_Content> &content)
 {
     if (!content)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/BufferBase.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     // brings; a volatile structure is neither read nor written. A record that
     // cannot be read back counts as absent.
     void saveAndLoadBuffer(const QString &program, const QString &model,
-                           const std::shared_ptr<Serveur_Fiche_Content> &content);
+                           const amf::Ptr<Serveur_Fiche_Content> &content);
 
     QString structureStoreName(const QString &program, const QString &model) const;
     QString trimmStoreName(const QString &program) const;

@@ -1,4 +1,6 @@
+#include "platform/amf/Ptr.h"
 #include "RemoteObjectFactory.h"
+#include "frontal/remotevalues/plenor2/Plenor.h"
 
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/remotevaluesSaaS/Client_Composant_Evenement_SaaS.h"
@@ -53,23 +55,23 @@
 namespace {
 
 template<class Base, class V14, class SaaS>
-std::shared_ptr<Base> retype(const RemoteObjectFactory::Arg &value)
+amf::Ptr<Base> retype(const RemoteObjectFactory::Arg &value)
 {
     const bool v14 = TrelmoMobiliteConstants::isV14Family();
     if (value.isAbsent()) {
         if (v14)
-            return std::make_shared<V14>();
-        return std::make_shared<SaaS>();
+            return amf::make<V14>();
+        return amf::make<SaaS>();
     }
     if (v14)
-        return std::dynamic_pointer_cast<V14>(value.object());
-    return std::dynamic_pointer_cast<SaaS>(value.object());
+        return amf::dynamicPointerCast<V14>(value.object());
+    return amf::dynamicPointerCast<SaaS>(value.object());
 }
 
 } // namespace
 
 #define TRELMO_RETYPE(function, Record) \
-    std::shared_ptr<Record> RemoteObjectFactory::function(const Arg &value) \
+    amf::Ptr<Record> RemoteObjectFactory::function(const Arg &value) \
     { \
         return retype<Record, Record##_V14, Record##_SaaS>(value); \
     }

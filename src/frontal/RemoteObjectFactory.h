@@ -55,7 +55,7 @@ public:
             , m_object(value.toObject())
         {}
         template<class T, class = std::enable_if_t<std::is_base_of_v<amf::Object, T>>>
-        Arg(const std::shared_ptr<T> &object)
+        Arg(const amf::Ptr<T> &object)
             : m_absent(!object)
             , m_object(object)
         {}
@@ -71,28 +71,28 @@ public:
 
     RemoteObjectFactory() = delete;
 
-    static std::shared_ptr<Client_Composant_Evenement> client_composant_evenement(const Arg &value = {});
-    static std::shared_ptr<Client_Connexion> client_connexion(const Arg &value = {});
-    static std::shared_ptr<Client_Enregistrement_Grid> client_enregistrement_grid(const Arg &value = {});
-    static std::shared_ptr<Client_Fiche_Config> client_fiche_config(const Arg &value = {});
-    static std::shared_ptr<Client_Fiche_Evenement> client_fiche_evenement(const Arg &value = {});
-    static std::shared_ptr<Client_Suivi_Config> client_suivi_config(const Arg &value = {});
-    static std::shared_ptr<Client_Suivi_Traitement> client_suivi_traitement(const Arg &value = {});
-    static std::shared_ptr<Pair> pair(const Arg &value = {});
-    static std::shared_ptr<Serveur_Command_Content> serveur_command_content(const Arg &value = {});
-    static std::shared_ptr<Serveur_Composant> serveur_composant(const Arg &value = {});
-    static std::shared_ptr<Serveur_Connexion_Result> serveur_connexion_result(const Arg &value = {});
-    static std::shared_ptr<Serveur_Fiche_Donnee> serveur_fiche_donnee(const Arg &value = {});
-    static std::shared_ptr<Serveur_Fiche_Structure> serveur_fiche_structure(const Arg &value = {});
-    static std::shared_ptr<Serveur_Menu> serveur_menu(const Arg &value = {});
-    static std::shared_ptr<Serveur_Menu_Result> serveur_menu_result(const Arg &value = {});
-    static std::shared_ptr<Serveur_Reponse> serveur_reponse(const Arg &value = {});
-    static std::shared_ptr<Serveur_Selection_Multiple> serveur_selection_multiple(const Arg &value = {});
-    static std::shared_ptr<Serveur_Selection_Multiple_Config> serveur_selection_multiple_config(const Arg &value = {});
-    static std::shared_ptr<Serveur_Suivi_Content> serveur_suivi_content(const Arg &value = {});
-    static std::shared_ptr<Serveur_Suivi_Modele> serveur_suivi_modele(const Arg &value = {});
-    static std::shared_ptr<Serveur_Suivi_Structure> serveur_suivi_structure(const Arg &value = {});
-    static std::shared_ptr<Serveur_Propriete> serveur_propriete(const Arg &value = {});
-    static std::shared_ptr<Serveur_TRIMM> serveur_trimm(const Arg &value = {});
-    static std::shared_ptr<Serveur_TRIMM_Item> serveur_trimm_item(const Arg &value = {});
+    static amf::Ptr<Client_Composant_Evenement> client_composant_evenement(const Arg &value = {});
+    static amf::Ptr<Client_Connexion> client_connexion(const Arg &value = {});
+    static amf::Ptr<Client_Enregistrement_Grid> client_enregistrement_grid(const Arg &value = {});
+    static amf::Ptr<Client_Fiche_Config> client_fiche_config(const Arg &value = {});
+    static amf::Ptr<Client_Fiche_Evenement> client_fiche_evenement(const Arg &value = {});
+    static amf::Ptr<Client_Suivi_Config> client_suivi_config(const Arg &value = {});
+    static amf::Ptr<Client_Suivi_Traitement> client_suivi_traitement(const Arg &value = {});
+    static amf::Ptr<Pair> pair(const Arg &value = {});
+    static amf::Ptr<Serveur_Command_Content> serveur_command_content(const Arg &value = {});
+    static amf::Ptr<Serveur_Composant> serveur_composant(const Arg &value = {});
+    static amf::Ptr<Serveur_Connexion_Result> serveur_connexion_result(const Arg &value = {});
+    static amf::Ptr<Serveur_Fiche_Donnee> serveur_fiche_donnee(const Arg &value = {});
+    static amf::Ptr<Serveur_Fiche_Structure> serveur_fiche_structure(const Arg &value = {});
+    static amf::Ptr<Serveur_Menu> serveur_menu(const Arg &value = {});
+    static amf::Ptr<Serveur_Menu_Result> serveur_menu_result(const Arg &value = {});
+    static amf::Ptr<Serveur_Reponse> serveur_reponse(const Arg &value = {});
+    static amf::Ptr<Serveur_Selection_Multiple> serveur_selection_multiple(const Arg &value = {});
+    static amf::Ptr<Serveur_Selection_Multiple_Config> serveur_selection_multiple_config(const Arg &value = {});
+    static amf::Ptr<Serveur_Suivi_Content> serveur_suivi_content(const Arg &value = {});
+    static amf::Ptr<Serveur_Suivi_Modele> serveur_suivi_modele(const Arg &value = {});
+    static amf::Ptr<Serveur_Suivi_Structure> serveur_suivi_structure(const Arg &value = {});
+    static amf::Ptr<Serveur_Propriete> serveur_propriete(const Arg &value = {});
+    static amf::Ptr<Serveur_TRIMM> serveur_trimm(const Arg &value = {});
+    static amf::Ptr<Serveur_TRIMM_Item> serveur_trimm_item(const Arg &value = {});
 };

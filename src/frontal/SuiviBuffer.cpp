@@ -22,7 +22,7 @@ QString SuiviBuffer::storeName(const QString &program) const
     return identity() + QStringLiteral("_offline_suivi_") + program;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> SuiviBuffer::loadData(const QString &program)
+amf::Ptr<Serveur_Suivi_Content> SuiviBuffer::loadData(const QString &program)
 {
     store::LocalStore *s = MobileSharedObject::getLocal(storeName(program));
     if (!s)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "BufferBase.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     // A copy of the content kept for the program, made through the codec so
     // that it shares nothing with the store; none when the store holds none
     // or holds something that is not a list content.
-    std::shared_ptr<Serveur_Suivi_Content> loadData(const QString &program);
+    amf::Ptr<Serveur_Suivi_Content> loadData(const QString &program);
 
 private:
     SuiviBuffer() = default;

@@ -145,7 +145,7 @@ QString Colis::FormattedDateFlashage() const
 
 amf::Value Colis::toStored() const
 {
-    auto o = std::make_shared<StoredColis>();
+    auto o = amf::make<StoredColis>();
     o->CleColis = CleColis;
     o->CleMission = CleMission;
     o->CodeColis = m_codeColis;

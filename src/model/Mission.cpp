@@ -295,7 +295,7 @@ amf::Value Mission::toStored() const
     for (const ColisPtr &c : ColisArray)
         parcels->dense.append(c->toStored());
 
-    auto o = std::make_shared<StoredMission>();
+    auto o = amf::make<StoredMission>();
     o->CleMission = CleMission;
     o->ColisArray = parcels;
     o->CleVoyage = CleVoyage;

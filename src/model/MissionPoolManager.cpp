@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "MissionPoolManager.h"
 
 #include "FlashageConfiguration.h"
@@ -23,7 +24,7 @@ std::optional<int> keyOf(const QString &text)
     return ok ? std::optional<int>(key) : std::nullopt;
 }
 
-std::shared_ptr<Pair> makePair(const QString &type, const QString &cle, const QString &valeur)
+amf::Ptr<Pair> makePair(const QString &type, const QString &cle, const QString &valeur)
 {
     auto p = RemoteObjectFactory::pair();
     p->type = type;
@@ -48,7 +49,7 @@ MissionPoolManager::~MissionPoolManager() = default;
 void MissionPoolManager::setTransport(Transport transport)
 {
     if (!transport) {
-        transport = [](const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+        transport = [](const QList<amf::Ptr<Pair>> &pairs, const QString &mode,
                        AMFProxy::ReponseCallback onResult, AMFProxy::FaultHandler onFault) {
             AMFProxy::instance()->sendDataPair(pairs, mode, std::move(onResult), std::move(onFault));
         };
@@ -145,7 +146,7 @@ void MissionPoolManager::checkMissionsAndSendIfNeeded(bool force)
         return;
     const quint64 serial = m_serial + 1;
     const QString sentText = MissionEnvironment::formatDate(QDateTime::fromMSecsSinceEpoch(now));
-    QList<std::shared_ptr<Pair>> pairs;
+    QList<amf::Ptr<Pair>> pairs;
     bool taken = false;
     for (const MissionPtr &m : std::as_const(MissionsPool)) {
         if (!isValidToSend(*m, force, now))
@@ -171,7 +172,7 @@ void MissionPoolManager::checkMissionsAndSendIfNeeded(bool force)
     m_dirty = true;
     const quint64 generation = m_generation;
     m_transport(pairs, m_configuration ? m_configuration->SendMode : QString(),
-                AMFProxy::ReponseCallback(this, [this, serial, generation](const std::shared_ptr<Serveur_Reponse> &r) {
+                AMFProxy::ReponseCallback(this, [this, serial, generation](const amf::Ptr<Serveur_Reponse> &r) {
                     onSendCommandResult(r, serial, generation);
                 }),
                 AMFProxy::FaultHandler(this, [this, generation](const remoting::Fault &) {
@@ -187,7 +188,7 @@ void MissionPoolManager::backOff()
     m_sendBlockedUntilMs = m_lastSendMs + delay;
 }
 
-void MissionPoolManager::onSendCommandResult(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial,
+void MissionPoolManager::onSendCommandResult(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial,
                                              quint64 generation)
 {
     if (generation != m_generation)
@@ -227,7 +228,7 @@ void MissionPoolManager::missionPoolPrepareToResend()
 
 // ---------------------------------------------------------------- replies
 
-bool MissionPoolManager::processServeurResponse(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial)
+bool MissionPoolManager::processServeurResponse(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial)
 {
     if (!reply || (!reply->pairs && !reply->commandes)) {
         missionPoolPrepareToResend();
@@ -323,14 +324,14 @@ void MissionPoolManager::startReceive(ReceiveCallback callback)
     m_receiving = true;
     m_receiveCallback = std::move(callback);
     m_receiveSent = m_recids.size();
-    QList<std::shared_ptr<Pair>> pairs;
+    QList<amf::Ptr<Pair>> pairs;
     pairs.reserve(m_recids.size());
     for (const QString &recid : std::as_const(m_recids))
         pairs.append(makePair(QStringLiteral("Colisage-Receiver"), QStringLiteral("RECID"), recid));
     const quint64 serial = ++m_serial;
     const quint64 generation = m_generation;
     m_transport(pairs, m_configuration ? m_configuration->ReceiveMode : QString(),
-                AMFProxy::ReponseCallback(this, [this, serial, generation](const std::shared_ptr<Serveur_Reponse> &r) {
+                AMFProxy::ReponseCallback(this, [this, serial, generation](const amf::Ptr<Serveur_Reponse> &r) {
                     onReceiveCommandResult(r, serial, generation);
                 }),
                 AMFProxy::FaultHandler(this, [this, generation](const remoting::Fault &) {
@@ -338,7 +339,7 @@ void MissionPoolManager::startReceive(ReceiveCallback callback)
                 }));
 }
 
-void MissionPoolManager::onReceiveCommandResult(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial,
+void MissionPoolManager::onReceiveCommandResult(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial,
                                                 quint64 generation)
 {
     if (generation != m_generation)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "Mission.h"
 
 #include "frontal/MissionsBuffer.h"
@@ -36,7 +37,7 @@ class MissionPoolManager : public QObject
 {
     Q_OBJECT
 public:
-    using Transport = std::function<void(const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+    using Transport = std::function<void(const QList<amf::Ptr<Pair>> &pairs, const QString &mode,
                                          AMFProxy::ReponseCallback onResult, AMFProxy::FaultHandler onFault)>;
     using ReceiveCallback = GuardedCallback<>;
 
@@ -102,9 +103,9 @@ public:
 
     // Handlers of the remote calls (a reply or fault of a call made before the
     // identity changed is dropped).
-    void onSendCommandResult(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial, quint64 generation);
+    void onSendCommandResult(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial, quint64 generation);
     void onSendCommandError(quint64 generation);
-    void onReceiveCommandResult(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial, quint64 generation);
+    void onReceiveCommandResult(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial, quint64 generation);
     void onReceiveCommandError(quint64 generation);
 
 Q_SIGNALS:
@@ -117,7 +118,7 @@ private:
     void startReceive(ReceiveCallback callback);
     void finishReceive(bool answered);
     // Returns whether the reply asked for a resend (or was no answer at all).
-    bool processServeurResponse(const std::shared_ptr<Serveur_Reponse> &reply, quint64 serial);
+    bool processServeurResponse(const amf::Ptr<Serveur_Reponse> &reply, quint64 serial);
     void missionPoolPrepareToResend();
     void deleteObsoleteMissions();
     void backOff();

@@ -11,7 +11,7 @@
 amf::Value MissionRecord::member(const amf::Value &record, const QString &name)
 {
     if (const amf::ObjectPtr o = record.toObject()) {
-        if (const auto r = std::dynamic_pointer_cast<amf::Record>(o))
+        if (const auto r = amf::dynamicPointerCast<amf::Record>(o))
             return r->member(name);
         return o->extraMember(name);
     }
@@ -25,8 +25,8 @@ amf::Value MissionRecord::decodeXml(const QString &xml, const QString &rootName)
     if (xml.isEmpty())
         return {};
     QXmlStreamReader reader(xml);
-    auto out = std::make_shared<amf::GenericObject>();
-    out->dynamic = true;
+    auto out = amf::make<amf::GenericObject>();
+    out->setDynamic(true);
     int depth = 0;
     QString child;
     QString childText;
@@ -50,7 +50,7 @@ amf::Value MissionRecord::decodeXml(const QString &xml, const QString &rootName)
             break;
         case QXmlStreamReader::EndElement:
             if (depth == 2 && out->extraMember(child).isUndefined())
-                out->extraMembers.append({child, amf::Value(childText.isNull() ? QStringLiteral("") : childText)});
+                out->appendExtraMember(child, amf::Value(childText.isNull() ? QStringLiteral("") : childText));
             --depth;
             break;
         default:

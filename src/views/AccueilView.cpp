@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "AccueilView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -90,8 +91,8 @@ void AccueilView::onActivated()
     listenToBackKey();
 
     const auto answer = RemoteObjectFactory::serveur_connexion_result(
-        data().value<std::shared_ptr<Serveur_Connexion_Result>>());
-    const std::shared_ptr<User> user = answer ? answer->Utilisateur() : nullptr;
+        data().value<amf::Ptr<Serveur_Connexion_Result>>());
+    const amf::Ptr<User> user = answer ? answer->Utilisateur() : nullptr;
     setTitle(user ? user->userName() : QString());
 
     ctx->setCurrentSuiviContent(nullptr);

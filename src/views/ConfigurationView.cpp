@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ConfigurationView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -289,7 +290,7 @@ void ConfigurationView::geolocTest_clickHandler()
     // the server has answered it.
     const bool sent = ctx->geolocaliser(
         AMFProxy::ReponseCallback(this,
-                                  [this](const std::shared_ptr<Serveur_Reponse> &) {
+                                  [this](const amf::Ptr<Serveur_Reponse> &) {
                                       // The time shown moves only once the server has it.
                                       showLastSent(TrelmoMobiliteContext::instance()->lastGPSSent());
                                       info(QStringLiteral("G\u00e9olocalis\u00e9"),

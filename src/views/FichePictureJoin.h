@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -20,7 +21,7 @@ class IZunoComponent;
 class FichePictureJoin
 {
 public:
-    using Events = QList<std::shared_ptr<Client_Composant_Evenement>>;
+    using Events = QList<amf::Ptr<Client_Composant_Evenement>>;
 
     // Prepares the joining; fields that carry no picture are passed over.
     explicit FichePictureJoin(const QList<IZunoComponent *> &fieldsInOrder);

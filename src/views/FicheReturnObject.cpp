@@ -8,11 +8,11 @@
 
 namespace {
 
-std::shared_ptr<Serveur_Suivi_Content> contentOf(const QVariant &v)
+amf::Ptr<Serveur_Suivi_Content> contentOf(const QVariant &v)
 {
     // The factory makes a new content out of nothing: none stays none.
-    if (v.metaType() == QMetaType::fromType<std::shared_ptr<Serveur_Suivi_Content>>()) {
-        const auto content = v.value<std::shared_ptr<Serveur_Suivi_Content>>();
+    if (v.metaType() == QMetaType::fromType<amf::Ptr<Serveur_Suivi_Content>>()) {
+        const auto content = v.value<amf::Ptr<Serveur_Suivi_Content>>();
         return content ? RemoteObjectFactory::serveur_suivi_content(content) : nullptr;
     }
     if (v.metaType() == QMetaType::fromType<amf::Value>()) {

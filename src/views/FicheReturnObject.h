@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -14,7 +15,7 @@ class Serveur_Suivi_Content;
 // search form of a list.
 struct FicheReturnObject
 {
-    std::shared_ptr<Serveur_Suivi_Content> suiviReturn;
+    amf::Ptr<Serveur_Suivi_Content> suiviReturn;
     bool isRecherche = false;
 
     // Reads a returned object: a FicheReturnObject, or a map with the keys
@@ -28,7 +29,7 @@ struct FicheReturnObject
 // The callbacks a list hands to the record forms it opens: the form of a row
 // process gets the rows of its validation answer (and its search flag), the
 // search form the record id of its validated search.
-using SuiviUpdateCallback = std::function<void(const std::shared_ptr<Serveur_Suivi_Content> &, bool)>;
+using SuiviUpdateCallback = std::function<void(const amf::Ptr<Serveur_Suivi_Content> &, bool)>;
 using SuiviSearchCallback = std::function<void(const QString &)>;
 
 Q_DECLARE_METATYPE(FicheReturnObject)

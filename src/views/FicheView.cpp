@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "views/FichePictureJoin.h"
@@ -118,9 +119,9 @@ QString FicheView::withProgramSuffix(const QString &program)
 void FicheView::readRequest()
 {
     const QVariantMap request = data().toMap();
-    m_ficheConfig = request.value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
+    m_ficheConfig = request.value(QStringLiteral("ficheConfig")).value<amf::Ptr<Client_Fiche_Config>>();
     m_isRecherche = request.value(QStringLiteral("isRecherche")).toBool();
-    m_trt = request.value(QStringLiteral("trt")).value<std::shared_ptr<Client_Suivi_Traitement>>();
+    m_trt = request.value(QStringLiteral("trt")).value<amf::Ptr<Client_Suivi_Traitement>>();
     m_parentSProg = withProgramSuffix(request.value(QStringLiteral("parentSProg")).toString());
     m_parentSMod = request.value(QStringLiteral("parentSMod")).toString();
     m_searchCallBack = request.value(QStringLiteral("searchCallBack"));
@@ -143,7 +144,7 @@ void FicheView::onActivated()
     readRequest();
     if (!m_content) {
         // A form pushed with its content shows it: the server has just sent it.
-        const auto carried = data().toMap().value(QStringLiteral("ficheContent")).value<std::shared_ptr<Serveur_Fiche_Content>>();
+        const auto carried = data().toMap().value(QStringLiteral("ficheContent")).value<amf::Ptr<Serveur_Fiche_Content>>();
         if (carried) {
             m_content = carried;
             wait(false);
@@ -159,7 +160,7 @@ void FicheView::onActivated()
         m_ficheConfig->crcTrimm = FicheBuffer::instance()->getTrimmCrc(m_sProg);
         AMFProxy *proxy = AMFProxy::instance();
         proxy->faultfuncCallback = AMFProxy::FaultHandler(this, [this](const remoting::Fault &fault) { onErrorFiche(fault); });
-        proxy->getFiche(m_ficheConfig, AMFProxy::ReponseCallback(this, [this](const std::shared_ptr<Serveur_Reponse> &reponse) {
+        proxy->getFiche(m_ficheConfig, AMFProxy::ReponseCallback(this, [this](const amf::Ptr<Serveur_Reponse> &reponse) {
                             onFicheReponse(reponse);
                         }));
         return;
@@ -168,7 +169,7 @@ void FicheView::onActivated()
     takeReturnedObject();
 }
 
-void FicheView::onFicheReponse(const std::shared_ptr<Serveur_Reponse> &reponse)
+void FicheView::onFicheReponse(const amf::Ptr<Serveur_Reponse> &reponse)
 {
     wait(false);
     if (!reponse)
@@ -270,7 +271,7 @@ void FicheView::chargeStructure()
     }
 }
 
-void FicheView::chargeProprietes(const std::shared_ptr<Serveur_Fiche_Content> &content)
+void FicheView::chargeProprietes(const amf::Ptr<Serveur_Fiche_Content> &content)
 {
     if (!content || !content->proprietes)
         return;
@@ -316,7 +317,7 @@ void FicheView::applyOkVisibility()
     ok->setIsVisible(properties && properties->visible && m_lastPage);
 }
 
-void FicheView::chargeDonnees(const std::shared_ptr<Serveur_Fiche_Content> &content)
+void FicheView::chargeDonnees(const amf::Ptr<Serveur_Fiche_Content> &content)
 {
     if (!content || !content->donnees)
         return;
@@ -329,7 +330,7 @@ void FicheView::chargeDonnees(const std::shared_ptr<Serveur_Fiche_Content> &cont
     }
 }
 
-void FicheView::onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content)
+void FicheView::onUpdate(const amf::Ptr<Serveur_Fiche_Content> &content)
 {
     wait(false);
     if (!content)

@@ -56,11 +56,11 @@ public:
     ~FicheView() override;
 
     // IFicheView
-    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &event,
+    void serverEvent(const amf::Ptr<Client_Composant_Evenement> &event,
                      IZunoComponent *field = nullptr) override;
     void onActionClick(const TraitementEntry &entry, IZunoComponent *field) override;
     void openSimpleSelectionList(IZunoTextBox *textBox) override;
-    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config) override;
+    void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &config) override;
     void timedValidate(bool closing = false) override;
     void cancel() override;
     void close(bool noEvent = false) override;
@@ -69,7 +69,7 @@ public:
 
     void wait(bool show);
     // Applies a content's properties and values to the fields the form has.
-    void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content) override;
+    void onUpdate(const amf::Ptr<Serveur_Fiche_Content> &content) override;
     void interpreteCommandes(const amf::ArrayPtr &commandes);
     QVariant createReturnObject() override;
 
@@ -79,7 +79,7 @@ public:
     void validate(bool closing);
     // The events of the modified fields; false when the validation check
     // refused them (nothing is then sent).
-    bool collectChanges(QList<std::shared_ptr<Client_Composant_Evenement>> *events);
+    bool collectChanges(QList<amf::Ptr<Client_Composant_Evenement>> *events);
     bool isValidating() const { return m_validating; }
     bool isValidationPending() const;
 
@@ -103,7 +103,7 @@ public:
     const QHash<QString, IZunoComponent *> &components() const { return m_components; }
     IZunoComponent *component(const QString &id) const { return m_components.value(id); }
     QStringList fieldOrder() const { return m_fieldOrder; }
-    std::shared_ptr<Serveur_Fiche_Content> ficheContent() const { return m_content; }
+    amf::Ptr<Serveur_Fiche_Content> ficheContent() const { return m_content; }
 
     // Pages.
     int currentPage() const { return m_currentPage; }
@@ -122,7 +122,7 @@ public:
     // The events of the picture and signature fields for a validation whose
     // check has passed, joined as their options say, in structure order
     // (FichePictureJoin gives them field by field).
-    QList<std::shared_ptr<Client_Composant_Evenement>> pictureEvents() const;
+    QList<amf::Ptr<Client_Composant_Evenement>> pictureEvents() const;
 
     QWidget *contentPane() const { return m_contentPane; }
     FicheLayout *contentLayout() const { return m_contentLayout; }
@@ -142,16 +142,16 @@ public:
 private:
     void onActivated();
     void readRequest();
-    void onFicheReponse(const std::shared_ptr<Serveur_Reponse> &reponse);
+    void onFicheReponse(const amf::Ptr<Serveur_Reponse> &reponse);
     void build();
     void chargeStructure();
-    void chargeProprietes(const std::shared_ptr<Serveur_Fiche_Content> &content);
-    void chargeDonnees(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void chargeProprietes(const amf::Ptr<Serveur_Fiche_Content> &content);
+    void chargeDonnees(const amf::Ptr<Serveur_Fiche_Content> &content);
     void placeFormButton(IZunoComponent *field);
     void applyOkVisibility();
 
     // Pages and captions.
-    void chargePagination(const std::shared_ptr<Serveur_Fiche_Content> &content);
+    void chargePagination(const amf::Ptr<Serveur_Fiche_Content> &content);
     void managePagination(bool recount);
     void repositionLabels();
     void chargePage();
@@ -159,9 +159,9 @@ private:
     void warnMandatory(const QString &text, QWidget *focus);
 
     // Events and commands.
-    std::shared_ptr<Client_Fiche_Evenement> newFormEvent(bool withSource, bool requestModel = false) const;
-    void send(const std::shared_ptr<Client_Fiche_Evenement> &event);
-    void onReponse(const std::shared_ptr<Serveur_Reponse> &reponse, const QString &champ);
+    amf::Ptr<Client_Fiche_Evenement> newFormEvent(bool withSource, bool requestModel = false) const;
+    void send(const amf::Ptr<Client_Fiche_Evenement> &event);
+    void onReponse(const amf::Ptr<Serveur_Reponse> &reponse, const QString &champ);
     void onErrorFiche(const remoting::Fault &fault);
     void commandReponse(const QVariant &answer, const QVariant &wanted, const QString &code);
     bool isOwnMessage(const amf::Value &command) const;
@@ -172,34 +172,34 @@ private:
     amf::ArrayPtr othersThanOwnMessages(const amf::ArrayPtr &commandes) const;
 
     // Validation and return.
-    void onValide(const std::shared_ptr<Serveur_Reponse> &reponse);
+    void onValide(const amf::Ptr<Serveur_Reponse> &reponse);
     // The part of a validation answer that reaches the list that opened the
     // form, also once the form has left.
-    static void runListCallbacks(const std::shared_ptr<Serveur_Reponse> &reponse, const QVariant &searchCallBack,
+    static void runListCallbacks(const amf::Ptr<Serveur_Reponse> &reponse, const QVariant &searchCallBack,
                                  const QVariant &updateCallBack, bool isRecherche);
     // Picture and signature fields at validation: the joining is prepared
     // once, then each field appends its events.
     void preparePictureSending();
     void appendPictureEvents(IZunoComponent *field, IZunoPictureComponent *picture,
-                             QList<std::shared_ptr<Client_Composant_Evenement>> *events);
+                             QList<amf::Ptr<Client_Composant_Evenement>> *events);
     // The form is still in its navigator's stack (not popped).
     bool onStack() const;
 
     // Child forms and lookups.
-    void onChildOpened(const std::shared_ptr<Serveur_Reponse> &reponse,
-                       const std::shared_ptr<Client_Fiche_Config> &config, bool noInterface);
+    void onChildOpened(const amf::Ptr<Serveur_Reponse> &reponse,
+                       const amf::Ptr<Client_Fiche_Config> &config, bool noInterface);
     void takeReturnedObject();
     void makeProcessEntries();
 
     // The request.
-    std::shared_ptr<Client_Fiche_Config> m_ficheConfig;
+    amf::Ptr<Client_Fiche_Config> m_ficheConfig;
     QString m_sProg, m_sMod, m_sEtat, m_sRecId;
     QString m_parentSProg, m_parentSMod;
     bool m_isRecherche = false;
-    std::shared_ptr<Client_Suivi_Traitement> m_trt;
+    amf::Ptr<Client_Suivi_Traitement> m_trt;
     QVariant m_searchCallBack, m_updateCallBack;
 
-    std::shared_ptr<Serveur_Fiche_Content> m_content;
+    amf::Ptr<Serveur_Fiche_Content> m_content;
     QHash<QString, IZunoComponent *> m_components;
     QStringList m_fieldOrder;
     QString m_idOk, m_idCancel;
@@ -223,7 +223,7 @@ private:
     QTimer *m_validateTimer;
     bool m_closeCanceled = false;
     bool m_closed = false;
-    std::shared_ptr<Serveur_Suivi_Content> m_suiviReturn;
+    amf::Ptr<Serveur_Suivi_Content> m_suiviReturn;
 
     bool m_childFicheOpenable = true;
     QString m_currentTextBox; // id of the text box whose lookup list is open

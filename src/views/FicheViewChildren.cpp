@@ -1,5 +1,6 @@
 // Child forms, lookup lists, the multiple-selection picker and the processes
 // popup of the record form.
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -61,13 +62,13 @@ void FicheView::openChildFiche(const QString &program, const QString &model, con
     proxy->faultfuncCallback = AMFProxy::FaultHandler(this, [this](const remoting::Fault &fault) { onErrorFiche(fault); });
     proxy->fiche_Traitement(QStringLiteral("ouverture"), config, event,
                             AMFProxy::ReponseCallback(this, [this, config, noInterface](
-                                                                const std::shared_ptr<Serveur_Reponse> &reponse) {
+                                                                const amf::Ptr<Serveur_Reponse> &reponse) {
                                 onChildOpened(reponse, config, noInterface);
                             }));
 }
 
-void FicheView::onChildOpened(const std::shared_ptr<Serveur_Reponse> &reponse,
-                              const std::shared_ptr<Client_Fiche_Config> &config, bool noInterface)
+void FicheView::onChildOpened(const amf::Ptr<Serveur_Reponse> &reponse,
+                              const amf::Ptr<Client_Fiche_Config> &config, bool noInterface)
 {
     m_childFicheOpenable = true;
     if (!reponse)
@@ -148,7 +149,7 @@ void FicheView::takeReturnedObject()
     serverEvent(event);
 }
 
-void FicheView::openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config)
+void FicheView::openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &config)
 {
     if (!config)
         return;
@@ -223,7 +224,7 @@ void FicheView::openProcesses()
 void FicheView::onProcessChosen(const TraitementEntry &entry)
 {
     // A form shortcut ("FI") only closes the popup.
-    const auto item = entry.trt.value<std::shared_ptr<Serveur_TRIMM_Item>>();
+    const auto item = entry.trt.value<amf::Ptr<Serveur_TRIMM_Item>>();
     if (!item)
         return;
     // Only a process without opening message opens; an absent one counts as

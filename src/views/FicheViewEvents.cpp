@@ -1,4 +1,5 @@
 // Field events, server commands and the cancel of the record form.
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -29,7 +30,7 @@ QString FicheView::faultText(const remoting::Fault &fault)
     return text;
 }
 
-std::shared_ptr<Client_Fiche_Evenement> FicheView::newFormEvent(bool withSource, bool requestModel) const
+amf::Ptr<Client_Fiche_Evenement> FicheView::newFormEvent(bool withSource, bool requestModel) const
 {
     auto event = RemoteObjectFactory::client_fiche_evenement();
     event->sProg = m_sProg;
@@ -43,15 +44,15 @@ std::shared_ptr<Client_Fiche_Evenement> FicheView::newFormEvent(bool withSource,
     return event;
 }
 
-void FicheView::send(const std::shared_ptr<Client_Fiche_Evenement> &event)
+void FicheView::send(const amf::Ptr<Client_Fiche_Evenement> &event)
 {
     AMFProxy *proxy = AMFProxy::instance();
     proxy->faultfuncCallback = AMFProxy::FaultHandler(this, [this](const remoting::Fault &fault) { onErrorFiche(fault); });
-    proxy->fiche_getEvent(event, AMFProxy::EventCallback(this, [this](const std::shared_ptr<Serveur_Reponse> &reponse,
+    proxy->fiche_getEvent(event, AMFProxy::EventCallback(this, [this](const amf::Ptr<Serveur_Reponse> &reponse,
                                                                       const QString &champ) { onReponse(reponse, champ); }));
 }
 
-void FicheView::serverEvent(const std::shared_ptr<Client_Composant_Evenement> &fieldEvent, IZunoComponent *)
+void FicheView::serverEvent(const amf::Ptr<Client_Composant_Evenement> &fieldEvent, IZunoComponent *)
 {
     if (!fieldEvent)
         return;
@@ -82,7 +83,7 @@ bool FicheView::isOwnMessage(const amf::Value &item) const
         && (command->sprog == m_sProg || command->sprog.isEmpty());
 }
 
-void FicheView::onReponse(const std::shared_ptr<Serveur_Reponse> &reponse, const QString &champ)
+void FicheView::onReponse(const amf::Ptr<Serveur_Reponse> &reponse, const QString &champ)
 {
     wait(false);
     if (!reponse)
@@ -198,7 +199,7 @@ void FicheView::sendCancelEvent()
             MessageBox::show(stage, MessageBox::MB_OK, Ressources::IC_CANCEL, QStringLiteral("Erreur"),
                              FicheView::faultText(fault));
     });
-    proxy->fiche_getEvent(event, AMFProxy::EventCallback([stage](const std::shared_ptr<Serveur_Reponse> &reponse,
+    proxy->fiche_getEvent(event, AMFProxy::EventCallback([stage](const amf::Ptr<Serveur_Reponse> &reponse,
                                                                  const QString &) {
                               if (stage && reponse)
                                   TrelmoMobiliteContext::instance()->hasDisconnected(reponse->commandes, stage);

@@ -1,4 +1,5 @@
 // Pages, captions and mandatory checks of the record form.
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "components/MessageBox.h"
@@ -37,7 +38,7 @@ bool isBlank(const QString &text)
 
 } // namespace
 
-void FicheView::chargePagination(const std::shared_ptr<Serveur_Fiche_Content> &content)
+void FicheView::chargePagination(const amf::Ptr<Serveur_Fiche_Content> &content)
 {
     int counter = 0;
     if (content && content->proprietes) {

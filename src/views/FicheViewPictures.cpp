@@ -1,10 +1,11 @@
 // The pictures and signatures of the record form at validation.
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "plenor/fiche/IZunoComponent.h"
 #include "views/FichePictureJoin.h"
 
-QList<std::shared_ptr<Client_Composant_Evenement>> FicheView::pictureEvents() const
+QList<amf::Ptr<Client_Composant_Evenement>> FicheView::pictureEvents() const
 {
     if (!m_hasImgToSend)
         return {};

@@ -1,4 +1,5 @@
 // Validation, closing and the return of the record form.
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "views/FichePictureJoin.h"
@@ -71,7 +72,7 @@ void FicheView::onVal()
     validate(m_tmp);
 }
 
-bool FicheView::collectChanges(QList<std::shared_ptr<Client_Composant_Evenement>> *events)
+bool FicheView::collectChanges(QList<amf::Ptr<Client_Composant_Evenement>> *events)
 {
     // The whole form is checked before any event is made: a refusal leaves
     // every field as the user left it.
@@ -113,7 +114,7 @@ void FicheView::preparePictureSending()
 }
 
 void FicheView::appendPictureEvents(IZunoComponent *field, IZunoPictureComponent *,
-                                    QList<std::shared_ptr<Client_Composant_Evenement>> *events)
+                                    QList<amf::Ptr<Client_Composant_Evenement>> *events)
 {
     // A picture field with none of its own may still carry the stack.
     if (!m_pictureJoin)
@@ -127,7 +128,7 @@ void FicheView::appendPictureEvents(IZunoComponent *field, IZunoPictureComponent
 void FicheView::validate(bool closing)
 {
     m_closeCanceled = false;
-    QList<std::shared_ptr<Client_Composant_Evenement>> changes;
+    QList<amf::Ptr<Client_Composant_Evenement>> changes;
     if (!collectChanges(&changes)) {
         wait(false);
         m_validating = false;
@@ -151,7 +152,7 @@ void FicheView::validate(bool closing)
     const QVariant update = m_updateCallBack;
     const bool recherche = m_isRecherche;
     const QString sProg = m_sProg;
-    auto answered = [self, search, update, recherche, sProg](const std::shared_ptr<Serveur_Reponse> &reponse) {
+    auto answered = [self, search, update, recherche, sProg](const amf::Ptr<Serveur_Reponse> &reponse) {
         if (self && self->onStack())
             self->onValide(reponse);
         else if (reponse && !keepsFormOpen(reponse->commandes, sProg))
@@ -164,18 +165,18 @@ void FicheView::validate(bool closing)
         m_trt->setEvenements(event);
         m_trt->etat = QStringLiteral("fermeture");
         proxy->suivi_Traitement(m_trt,
-                                AMFProxy::TraitementCallback([answered](const std::shared_ptr<Serveur_Reponse> &reponse,
-                                                                        const std::shared_ptr<Client_Suivi_Traitement> &) {
+                                AMFProxy::TraitementCallback([answered](const amf::Ptr<Serveur_Reponse> &reponse,
+                                                                        const amf::Ptr<Client_Suivi_Traitement> &) {
                                     answered(reponse);
                                 }),
                                 false);
     } else {
-        proxy->fiche_getEvent(event, AMFProxy::EventCallback([answered](const std::shared_ptr<Serveur_Reponse> &reponse,
+        proxy->fiche_getEvent(event, AMFProxy::EventCallback([answered](const amf::Ptr<Serveur_Reponse> &reponse,
                                                                         const QString &) { answered(reponse); }));
     }
 }
 
-void FicheView::runListCallbacks(const std::shared_ptr<Serveur_Reponse> &reponse, const QVariant &searchCallBack,
+void FicheView::runListCallbacks(const amf::Ptr<Serveur_Reponse> &reponse, const QVariant &searchCallBack,
                                  const QVariant &updateCallBack, bool isRecherche)
 {
     const auto content = reponse->FicheContent();
@@ -189,7 +190,7 @@ void FicheView::runListCallbacks(const std::shared_ptr<Serveur_Reponse> &reponse
     }
 }
 
-void FicheView::onValide(const std::shared_ptr<Serveur_Reponse> &reponse)
+void FicheView::onValide(const amf::Ptr<Serveur_Reponse> &reponse)
 {
     m_validating = false;
     wait(false);

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "LoginView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -217,7 +218,7 @@ void LoginView::showBox(const QString &title, const QString &text)
     MessageBox::show(window(), MessageBox::MB_OK, Ressources::IC_ALERT, title, text);
 }
 
-std::shared_ptr<Client_Connexion> LoginView::makeRequest() const
+amf::Ptr<Client_Connexion> LoginView::makeRequest() const
 {
     auto request = RemoteObjectFactory::client_connexion();
     request->login = m_login->text().trimmed().toLower();
@@ -263,7 +264,7 @@ void LoginView::connectWith(bool silentRetry)
     AMFProxy::instance()->setPlatform(ctx->platForm);
     AMFProxy::instance()->connect(
         request, ctx->platForm.path() + QStringLiteral("Gateway.aspx"),
-        [self](const std::shared_ptr<Serveur_Connexion_Result> &answer) {
+        [self](const amf::Ptr<Serveur_Connexion_Result> &answer) {
             if (self)
                 self->onAnswer(answer);
         },
@@ -299,7 +300,7 @@ void LoginView::rememberAcceptedPassword()
     });
 }
 
-void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer)
+void LoginView::onAnswer(const amf::Ptr<Serveur_Connexion_Result> &answer)
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     m_retryUnderWay = false;
@@ -346,7 +347,7 @@ void LoginView::onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer
         m_connectButton->setEnabled(true);
 }
 
-void LoginView::handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &answer, bool hasUser)
+void LoginView::handleCommands(const amf::Ptr<Serveur_Connexion_Result> &answer, bool hasUser)
 {
     if (!answer->commandes)
         return;

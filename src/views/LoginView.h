@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/TrelmoTextInput.h"
 #include "platform/ui/View.h"
 
@@ -43,11 +44,11 @@ private:
     void onActivated();
     void afterPasswordRead();
     void connectWith(bool silentRetry);
-    std::shared_ptr<Client_Connexion> makeRequest() const;
-    void onAnswer(const std::shared_ptr<Serveur_Connexion_Result> &answer);
+    amf::Ptr<Client_Connexion> makeRequest() const;
+    void onAnswer(const amf::Ptr<Serveur_Connexion_Result> &answer);
     void onConnectionFailure(const QString &text);
     void loginFailure(const QString &text);
-    void handleCommands(const std::shared_ptr<Serveur_Connexion_Result> &answer, bool hasUser);
+    void handleCommands(const amf::Ptr<Serveur_Connexion_Result> &answer, bool hasUser);
     void showBox(const QString &title, const QString &text);
     void showRememberingUnavailable();
     bool rememberingOn() const;

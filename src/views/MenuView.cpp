@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "MenuView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -34,8 +35,8 @@ namespace {
 
 // The data of a record form opened from the menu: the form's request, never
 // a search form, and the process whose answer opened it, if any.
-QVariant ficheOpenRequest(const std::shared_ptr<Client_Fiche_Config> &config,
-                          const std::shared_ptr<Client_Suivi_Traitement> &trt = nullptr)
+QVariant ficheOpenRequest(const amf::Ptr<Client_Fiche_Config> &config,
+                          const amf::Ptr<Client_Suivi_Traitement> &trt = nullptr)
 {
     QVariantMap request;
     request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
@@ -129,7 +130,7 @@ void MenuView::onItemClick(const MenuEntry &entry)
     }
 }
 
-std::shared_ptr<Client_Suivi_Traitement> MenuView::traitementFor(const QString &kind, const QDate &today)
+amf::Ptr<Client_Suivi_Traitement> MenuView::traitementFor(const QString &kind, const QDate &today)
 {
     const QString upper = kind.toUpper();
     auto trt = RemoteObjectFactory::client_suivi_traitement();
@@ -177,8 +178,8 @@ void MenuView::runProcess(const QString &kind)
     });
     proxy->suivi_Traitement(
         trt,
-        AMFProxy::TraitementCallback(this, [this, previous](const std::shared_ptr<Serveur_Reponse> &answer,
-                                                            const std::shared_ptr<Client_Suivi_Traitement> &request) {
+        AMFProxy::TraitementCallback(this, [this, previous](const amf::Ptr<Serveur_Reponse> &answer,
+                                                            const amf::Ptr<Client_Suivi_Traitement> &request) {
             endProcess(previous);
             onTraitementResult(answer, request);
         }),
@@ -194,15 +195,15 @@ void MenuView::endProcess(const AMFProxy::FaultHandler &previous)
         proxy->faultfuncCallback = previous;
 }
 
-void MenuView::onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
-                                  const std::shared_ptr<Client_Suivi_Traitement> &request)
+void MenuView::onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
+                                  const amf::Ptr<Client_Suivi_Traitement> &request)
 {
     if (answer)
         interpreteCommandes(answer->commandes, request);
 }
 
 void MenuView::interpreteCommandes(const amf::ArrayPtr &commandes,
-                                   const std::shared_ptr<Client_Suivi_Traitement> &request)
+                                   const amf::Ptr<Client_Suivi_Traitement> &request)
 {
     if (!commandes)
         return;

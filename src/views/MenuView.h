@@ -36,7 +36,7 @@ public:
     // The process request of a kind holding "TRT|": the process code is the
     // upper-cased kind between its first "|" and the next one; the date is
     // D/M/YYYY without leading zeros.
-    static std::shared_ptr<Client_Suivi_Traitement> traitementFor(const QString &kind, const QDate &today);
+    static amf::Ptr<Client_Suivi_Traitement> traitementFor(const QString &kind, const QDate &today);
 
     // The help document's address (setting HELP_DOCUMENT).
     static QString helpDocumentAddress();
@@ -47,10 +47,10 @@ private:
     void onActivated();
     void runProcess(const QString &kind);
     void endProcess(const AMFProxy::FaultHandler &previous);
-    void onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
-                            const std::shared_ptr<Client_Suivi_Traitement> &request);
+    void onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
+                            const amf::Ptr<Client_Suivi_Traitement> &request);
     void interpreteCommandes(const amf::ArrayPtr &commandes,
-                             const std::shared_ptr<Client_Suivi_Traitement> &request);
+                             const amf::Ptr<Client_Suivi_Traitement> &request);
 
     MenuModel *m_model;
     MenuList *m_list;

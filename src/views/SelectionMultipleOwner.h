@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <memory>
 
 class Serveur_Fiche_Content;
@@ -10,5 +11,5 @@ class SelectionMultipleOwner
 {
 public:
     virtual ~SelectionMultipleOwner() = default;
-    virtual void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content) = 0;
+    virtual void onUpdate(const amf::Ptr<Serveur_Fiche_Content> &content) = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QMetaType>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,7 @@ class Serveur_Selection_Multiple_Config;
 struct SelectionMultipleRequest
 {
     QPointer<QObject> fiche;
-    std::shared_ptr<Serveur_Selection_Multiple_Config> config;
+    amf::Ptr<Serveur_Selection_Multiple_Config> config;
 };
 
 Q_DECLARE_METATYPE(SelectionMultipleRequest)

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SelectionMultipleView.h"
 
 #include "frontal/TrelmoTextInput.h"
@@ -81,12 +82,12 @@ void SelectionMultipleView::onActivated()
         return;
     m_opened = true;
     AMFProxy::instance()->selectionMultiple(m_config, true,
-                                            {this, [this](const std::shared_ptr<Serveur_Selection_Multiple> &a) {
+                                            {this, [this](const amf::Ptr<Serveur_Selection_Multiple> &a) {
                                                  onResult(a);
                                              }});
 }
 
-void SelectionMultipleView::onResult(const std::shared_ptr<Serveur_Selection_Multiple> &answer)
+void SelectionMultipleView::onResult(const amf::Ptr<Serveur_Selection_Multiple> &answer)
 {
     const auto structure = answer ? answer->Structure() : nullptr;
     if (structure)
@@ -106,12 +107,12 @@ void SelectionMultipleView::doRestrict()
         return;
     m_config->restriction = m_search->text();
     AMFProxy::instance()->selectionMultiple(m_config, true,
-                                            {this, [this](const std::shared_ptr<Serveur_Selection_Multiple> &a) {
+                                            {this, [this](const amf::Ptr<Serveur_Selection_Multiple> &a) {
                                                  onRestrictResult(a);
                                              }});
 }
 
-void SelectionMultipleView::onRestrictResult(const std::shared_ptr<Serveur_Selection_Multiple> &answer)
+void SelectionMultipleView::onRestrictResult(const amf::Ptr<Serveur_Selection_Multiple> &answer)
 {
     m_model->setSearchAnswer(answer ? answer->donnees : nullptr);
 }
@@ -123,10 +124,10 @@ void SelectionMultipleView::onOkClick()
     m_config->mode = QStringLiteral("fermeture");
     m_config->valeur = m_model->checkedValue();
     AMFProxy::instance()->selectionMultiple_Fermeture(
-        m_config, {this, [this](const std::shared_ptr<Serveur_Reponse> &a) { onValideResult(a); }});
+        m_config, {this, [this](const amf::Ptr<Serveur_Reponse> &a) { onValideResult(a); }});
 }
 
-void SelectionMultipleView::onValideResult(const std::shared_ptr<Serveur_Reponse> &answer)
+void SelectionMultipleView::onValideResult(const amf::Ptr<Serveur_Reponse> &answer)
 {
     // Commands, even none, keep the picker open.
     if (answer && answer->commandes)

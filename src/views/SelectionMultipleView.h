@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "platform/ui/View.h"
 
 #include <QPointer>
@@ -38,13 +39,13 @@ public:
 
 private:
     void onActivated();
-    void onResult(const std::shared_ptr<Serveur_Selection_Multiple> &answer);
-    void onRestrictResult(const std::shared_ptr<Serveur_Selection_Multiple> &answer);
-    void onValideResult(const std::shared_ptr<Serveur_Reponse> &answer);
+    void onResult(const amf::Ptr<Serveur_Selection_Multiple> &answer);
+    void onRestrictResult(const amf::Ptr<Serveur_Selection_Multiple> &answer);
+    void onValideResult(const amf::Ptr<Serveur_Reponse> &answer);
     void leave();
 
     QPointer<QObject> m_fiche;
-    std::shared_ptr<Serveur_Selection_Multiple_Config> m_config;
+    amf::Ptr<Serveur_Selection_Multiple_Config> m_config;
     bool m_opened = false;
     bool m_hasSelection = false;
     SelectionMultipleModel *m_model;

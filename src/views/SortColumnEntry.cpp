@@ -4,8 +4,8 @@
 
 amf::Value SortColumnEntry::toValue() const
 {
-    auto o = std::make_shared<amf::GenericObject>();
-    o->dynamic = true;
+    auto o = amf::make<amf::GenericObject>();
+    o->setDynamic(true);
     o->setExtraMember(QStringLiteral("libelle"), libelle);
     o->setExtraMember(QStringLiteral("nom"), nom);
     o->setExtraMember(QStringLiteral("checked"), checked);

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SortView.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -48,7 +49,7 @@ SortView::SortView(QWidget *parent)
 
 SortView::~SortView() = default;
 
-QVariant SortView::request(const std::shared_ptr<Serveur_Suivi_Content> &suivi)
+QVariant SortView::request(const amf::Ptr<Serveur_Suivi_Content> &suivi)
 {
     QVariantMap data;
     data.insert(QStringLiteral("suivi"), QVariant::fromValue(suivi));
@@ -57,7 +58,7 @@ QVariant SortView::request(const std::shared_ptr<Serveur_Suivi_Content> &suivi)
 
 void SortView::buildList()
 {
-    m_suivi = data().toMap().value(QStringLiteral("suivi")).value<std::shared_ptr<Serveur_Suivi_Content>>();
+    m_suivi = data().toMap().value(QStringLiteral("suivi")).value<amf::Ptr<Serveur_Suivi_Content>>();
     if (!m_suivi) {
         m_model->build({}, {}, false);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -27,14 +28,14 @@ public:
     QPushButton *backButton() const { return m_back; }
 
     // The data the list screen pushes this screen with.
-    static QVariant request(const std::shared_ptr<Serveur_Suivi_Content> &suivi);
+    static QVariant request(const amf::Ptr<Serveur_Suivi_Content> &suivi);
 
 private:
     void buildList();
     void onOkClick();
     void leave();
 
-    std::shared_ptr<Serveur_Suivi_Content> m_suivi;
+    amf::Ptr<Serveur_Suivi_Content> m_suivi;
     SortModel *m_model;
     SortList *m_list;
     QPushButton *m_back;

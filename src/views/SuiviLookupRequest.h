@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QMetaType>
 
 #include <memory>
@@ -10,7 +11,7 @@ class Client_Suivi_Config;
 // request, sent as it is, and lookup mode (a tap picks the row).
 struct SuiviLookupRequest
 {
-    std::shared_ptr<Client_Suivi_Config> suiviConfig;
+    amf::Ptr<Client_Suivi_Config> suiviConfig;
     bool isF4 = true;
 };
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SuiviView.h"
 
 #include "SuiviLookupRequest.h"
@@ -44,7 +45,7 @@ namespace {
 const QString kLoading = QStringLiteral("Chargement...");
 const QString kNotificationKey = QStringLiteral("9308");
 
-std::shared_ptr<Serveur_TRIMM_Item> item(const QString &type, const QString &cle, const QString &libelle = QString())
+amf::Ptr<Serveur_TRIMM_Item> item(const QString &type, const QString &cle, const QString &libelle = QString())
 {
     auto i = RemoteObjectFactory::serveur_trimm_item();
     i->type = type;
@@ -55,7 +56,7 @@ std::shared_ptr<Serveur_TRIMM_Item> item(const QString &type, const QString &cle
 }
 
 TraitementEntry entry(const QString &label, const ui::Picture &icon, const QString &type,
-                      const std::shared_ptr<Serveur_TRIMM_Item> &trt = nullptr)
+                      const amf::Ptr<Serveur_TRIMM_Item> &trt = nullptr)
 {
     TraitementEntry e;
     e.label = label;
@@ -150,7 +151,7 @@ SuiviView::~SuiviView()
 
 // ---------------------------------------------------------------- opening
 
-std::shared_ptr<Client_Suivi_Config> SuiviView::requestFromData(Opening *opening)
+amf::Ptr<Client_Suivi_Config> SuiviView::requestFromData(Opening *opening)
 {
     const QVariant d = data();
     if (d.metaType() == QMetaType::fromType<MenuEntry>()) {
@@ -176,8 +177,8 @@ std::shared_ptr<Client_Suivi_Config> SuiviView::requestFromData(Opening *opening
         config->crcRequete = QStringLiteral("");
         return config;
     }
-    if (d.metaType() == QMetaType::fromType<std::shared_ptr<Client_Suivi_Config>>()) {
-        auto config = RemoteObjectFactory::client_suivi_config(d.value<std::shared_ptr<Client_Suivi_Config>>());
+    if (d.metaType() == QMetaType::fromType<amf::Ptr<Client_Suivi_Config>>()) {
+        auto config = RemoteObjectFactory::client_suivi_config(d.value<amf::Ptr<Client_Suivi_Config>>());
         *opening = config && config->sSuiviFrom == QLatin1String("F2") ? Opening::Child : Opening::Tile;
         return config;
     }
@@ -185,7 +186,7 @@ std::shared_ptr<Client_Suivi_Config> SuiviView::requestFromData(Opening *opening
     isF4 = true;
     if (d.metaType() == QMetaType::fromType<SuiviLookupRequest>())
         return d.value<SuiviLookupRequest>().suiviConfig;
-    return d.toMap().value(QStringLiteral("suiviConfig")).value<std::shared_ptr<Client_Suivi_Config>>();
+    return d.toMap().value(QStringLiteral("suiviConfig")).value<amf::Ptr<Client_Suivi_Config>>();
 }
 
 void SuiviView::onActivated()
@@ -251,7 +252,7 @@ void SuiviView::loadList()
     const quint64 serial = ++m_requestSerial;
     installFaultHandler();
     AMFProxy::instance()->suivi_GetSuivi(
-        suiviConfig, AMFProxy::SuiviCallback(this, [this, serial](const std::shared_ptr<Serveur_Suivi_Content> &c) {
+        suiviConfig, AMFProxy::SuiviCallback(this, [this, serial](const amf::Ptr<Serveur_Suivi_Content> &c) {
             if (serial == m_requestSerial)
                 onGetSuiviResult(c);
         }));
@@ -305,7 +306,7 @@ QString SuiviView::withW(const QString &program)
     return program + QStringLiteral(".w");
 }
 
-void SuiviView::onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &content)
+void SuiviView::onGetSuiviResult(const amf::Ptr<Serveur_Suivi_Content> &content)
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     if (suiviConfig)
@@ -440,7 +441,7 @@ bool SuiviView::conditionAllows(const QString &condition, const QStringList &cod
     return true;
 }
 
-void SuiviView::sortByLibelle(const std::shared_ptr<amf::Array> &items)
+void SuiviView::sortByLibelle(const amf::Ptr<amf::Array> &items)
 {
     if (!items)
         return;
@@ -514,7 +515,7 @@ void SuiviView::onItemClick(int row)
 void SuiviView::onTrtItemClick(const TraitementEntry &e, int)
 {
     _selectedIndexEnreg = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
-    const auto trt = e.trt.value<std::shared_ptr<Serveur_TRIMM_Item>>();
+    const auto trt = e.trt.value<amf::Ptr<Serveur_TRIMM_Item>>();
     if (e.type == QLatin1String("open")) {
         openFiche(currentRecid);
     } else if (e.type == QLatin1String("delete")) {
@@ -549,7 +550,7 @@ void SuiviView::confirmDelete()
     });
 }
 
-void SuiviView::doTraitement(const std::shared_ptr<Serveur_TRIMM_Item> &trt, bool fromListMenu)
+void SuiviView::doTraitement(const amf::Ptr<Serveur_TRIMM_Item> &trt, bool fromListMenu)
 {
     if (!trt)
         return;
@@ -592,15 +593,15 @@ void SuiviView::doTraitement(const std::shared_ptr<Serveur_TRIMM_Item> &trt, boo
     installFaultHandler();
     AMFProxy::instance()->suivi_Traitement(
         request,
-        AMFProxy::TraitementCallback(this, [this](const std::shared_ptr<Serveur_Reponse> &answer,
-                                                  const std::shared_ptr<Client_Suivi_Traitement> &req) {
+        AMFProxy::TraitementCallback(this, [this](const amf::Ptr<Serveur_Reponse> &answer,
+                                                  const amf::Ptr<Client_Suivi_Traitement> &req) {
             onTraitementResult(answer, req);
         }),
         true);
 }
 
-void SuiviView::onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
-                                   const std::shared_ptr<Client_Suivi_Traitement> &request)
+void SuiviView::onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
+                                   const amf::Ptr<Client_Suivi_Traitement> &request)
 {
     TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     wait(false);
@@ -636,7 +637,7 @@ void SuiviView::onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answe
                 QPointer<SuiviView> self(this);
                 open.insert(QStringLiteral("updateCallBack"),
                             QVariant::fromValue(SuiviUpdateCallback(
-                                [self](const std::shared_ptr<Serveur_Suivi_Content> &c, bool recherche) {
+                                [self](const amf::Ptr<Serveur_Suivi_Content> &c, bool recherche) {
                                     if (self)
                                         self->updateData(c, recherche);
                                 })));
@@ -704,7 +705,7 @@ QString SuiviView::notificationMailLink(const SuiviRow &row, const QString &addr
         + SuiviItemRenderer::encodeURIComponent(body);
 }
 
-void SuiviView::doTraitementSpecifNotifications(const std::shared_ptr<Serveur_TRIMM_Item> &trt)
+void SuiviView::doTraitementSpecifNotifications(const amf::Ptr<Serveur_TRIMM_Item> &trt)
 {
     if (trt->cle != kNotificationKey)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/MenuEntry.h"
 #include "platform/remoting/RemoteService.h"
 #include "platform/ui/View.h"
@@ -51,8 +52,8 @@ public:
     ~SuiviView() override;
 
     // The request in force (every reload sends it) and the answer shown.
-    std::shared_ptr<Client_Suivi_Config> suiviConfig;
-    std::shared_ptr<Serveur_Suivi_Content> suiviContent;
+    amf::Ptr<Client_Suivi_Config> suiviConfig;
+    amf::Ptr<Serveur_Suivi_Content> suiviContent;
     // The program as sent back with processes and forms (with ".w"); null
     // until the first answer.
     QString sProg;
@@ -122,11 +123,11 @@ public:
     void suiviFilters();
 
     // Returns.
-    std::shared_ptr<Serveur_Suivi_Content> newContent;
-    std::shared_ptr<Serveur_Suivi_Content> updateContent;
+    amf::Ptr<Serveur_Suivi_Content> newContent;
+    amf::Ptr<Serveur_Suivi_Content> updateContent;
     bool _alreadyAdded = false;
     void onAddHandler();
-    void updateData(const std::shared_ptr<Serveur_Suivi_Content> &content, bool isRecherche = false);
+    void updateData(const amf::Ptr<Serveur_Suivi_Content> &content, bool isRecherche = false);
     // Merges returned rows into every row held, the shown ones first.
     void mergeRows(const amf::ArrayPtr &returned);
 
@@ -140,7 +141,7 @@ public:
     // Sends the request in force; the answer of an earlier request that
     // arrives later is dropped.
     void loadList();
-    void onGetSuiviResult(const std::shared_ptr<Serveur_Suivi_Content> &content);
+    void onGetSuiviResult(const amf::Ptr<Serveur_Suivi_Content> &content);
     void onErrorFiche(const remoting::Fault &fault);
     void wait(bool on);
     bool isWaiting() const { return m_waiting; }
@@ -148,9 +149,9 @@ public:
     // Row actions.
     void onItemClick(int row);
     void onTrtItemClick(const TraitementEntry &entry, int index);
-    void doTraitement(const std::shared_ptr<Serveur_TRIMM_Item> &item, bool fromListMenu = false);
-    void onTraitementResult(const std::shared_ptr<Serveur_Reponse> &answer,
-                            const std::shared_ptr<Client_Suivi_Traitement> &request);
+    void doTraitement(const amf::Ptr<Serveur_TRIMM_Item> &item, bool fromListMenu = false);
+    void onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
+                            const amf::Ptr<Client_Suivi_Traitement> &request);
     void openFiche(const QString &recid);
     // The entries of a row's "Fonctions" popup, in their order.
     QList<TraitementEntry> rowEntries(const SuiviRow &row);
@@ -196,19 +197,19 @@ private:
 
     void onActivated();
     void returnPath();
-    std::shared_ptr<Client_Suivi_Config> requestFromData(Opening *opening);
+    amf::Ptr<Client_Suivi_Config> requestFromData(Opening *opening);
     void showEmptyAnswer();
-    void doTraitementSpecifNotifications(const std::shared_ptr<Serveur_TRIMM_Item> &item);
+    void doTraitementSpecifNotifications(const amf::Ptr<Serveur_TRIMM_Item> &item);
     void confirmDelete();
     void installFaultHandler();
-    void sortByLibelle(const std::shared_ptr<amf::Array> &items);
+    void sortByLibelle(const amf::Ptr<amf::Array> &items);
     // Wires the search bar, the reload, the keys, the list menu and the returns.
     void setUpTools();
     // Shows the held answer's rows, ordered, through the local filter.
     void showRows();
     // The filter follows what the search input shows.
     void applyFilterText(const QString &text);
-    void onRestrictResult(const std::shared_ptr<Serveur_Suivi_Content> &content);
+    void onRestrictResult(const amf::Ptr<Serveur_Suivi_Content> &content);
     void onListMenuChoice(const TraitementEntry &entry);
     void takeReturns();
     bool eventFilter(QObject *watched, QEvent *event) override;

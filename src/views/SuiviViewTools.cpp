@@ -231,13 +231,13 @@ void SuiviView::doRestrict(const QString &text)
     const quint64 serial = ++m_requestSerial;
     installFaultHandler();
     AMFProxy::instance()->suivi_GetSuivi(
-        suiviConfig, AMFProxy::SuiviCallback(this, [this, serial](const std::shared_ptr<Serveur_Suivi_Content> &c) {
+        suiviConfig, AMFProxy::SuiviCallback(this, [this, serial](const amf::Ptr<Serveur_Suivi_Content> &c) {
             if (serial == m_requestSerial)
                 onRestrictResult(c);
         }));
 }
 
-void SuiviView::onRestrictResult(const std::shared_ptr<Serveur_Suivi_Content> &content)
+void SuiviView::onRestrictResult(const amf::Ptr<Serveur_Suivi_Content> &content)
 {
     // Only the rows of the answer are taken.
     if (!suiviContent)
@@ -580,7 +580,7 @@ void SuiviView::mergeRows(const amf::ArrayPtr &returned)
         showRows();
 }
 
-void SuiviView::updateData(const std::shared_ptr<Serveur_Suivi_Content> &content, bool isRecherche)
+void SuiviView::updateData(const amf::Ptr<Serveur_Suivi_Content> &content, bool isRecherche)
 {
     if (!content || !suiviContent)
         return;

@@ -28,7 +28,7 @@ amf::Value loginRequest(const QString &login, const QString &password, const QSt
     return amf::Value(c);
 }
 
-std::shared_ptr<Serveur_Connexion_Result> login(SampleCompany &company, const amf::Value &request)
+amf::Ptr<Serveur_Connexion_Result> login(SampleCompany &company, const amf::Value &request)
 {
     amf::Value result;
     QString fault;

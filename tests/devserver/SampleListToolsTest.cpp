@@ -1,5 +1,6 @@
 // The sample company's saved requests, server restriction and picker.
 
+#include "platform/amf/Ptr.h"
 #include "SampleListTools.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -22,12 +23,12 @@ amf::Value ask(const QString &operation, const amf::Value &argument)
     amf::Value result;
     QString fault;
     EXPECT_TRUE(SampleListTools::handles(operation));
-    EXPECT_TRUE(SampleListTools::answer(operation, {amf::Value(std::make_shared<User>()), argument}, &result, &fault))
+    EXPECT_TRUE(SampleListTools::answer(operation, {amf::Value(amf::make<User>()), argument}, &result, &fault))
         << fault.toStdString();
     return result;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> list(const QString &prog, const QString &parametres, const QString &restrict)
+amf::Ptr<Serveur_Suivi_Content> list(const QString &prog, const QString &parametres, const QString &restrict)
 {
     auto config = RemoteObjectFactory::client_suivi_config();
     config->sType = QStringLiteral("liste");

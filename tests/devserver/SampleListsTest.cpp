@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -57,7 +58,7 @@ TEST(SampleLists, ProcessesAnswerWithTheirCommands)
         amf::Value result;
         QString fault;
         ASSERT_TRUE(SampleLists::answer(QStringLiteral("suiviTraitement"),
-                                        {amf::Value(std::make_shared<User>()), amf::Value(request)}, &result, &fault));
+                                        {amf::Value(amf::make<User>()), amf::Value(request)}, &result, &fault));
         const auto reponse = result.as<Serveur_Reponse>();
         ASSERT_TRUE(reponse && reponse->commandes);
         if (!c.command) {
@@ -69,6 +70,6 @@ TEST(SampleLists, ProcessesAnswerWithTheirCommands)
     }
     amf::Value result;
     QString fault;
-    EXPECT_FALSE(SampleLists::answer(QStringLiteral("suiviGetSuivi"), {amf::Value(std::make_shared<User>())}, &result, &fault));
+    EXPECT_FALSE(SampleLists::answer(QStringLiteral("suiviGetSuivi"), {amf::Value(amf::make<User>())}, &result, &fault));
     EXPECT_FALSE(fault.isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "frontal/FicheBuffer.h"
 
 #include "frontal/MobileSharedObject.h"
@@ -39,7 +40,7 @@ protected:
         SessionIdentity::setNumclient(QString());
     }
 
-    static std::shared_ptr<Serveur_Fiche_Content> content(const QStringList &fields, const QString &title,
+    static amf::Ptr<Serveur_Fiche_Content> content(const QStringList &fields, const QString &title,
                                                           bool withTrimm = true)
     {
         auto c = samples::content(title);
@@ -67,7 +68,7 @@ protected:
         return c;
     }
 
-    static QStringList fieldIds(const std::shared_ptr<Serveur_Fiche_Content> &c)
+    static QStringList fieldIds(const amf::Ptr<Serveur_Fiche_Content> &c)
     {
         QStringList out;
         if (c->Structure() && c->Structure()->composants) {
@@ -78,7 +79,7 @@ protected:
     }
 
     // The content of the second answer: no structure and no process set.
-    static std::shared_ptr<Serveur_Fiche_Content> bare(const QString &title)
+    static amf::Ptr<Serveur_Fiche_Content> bare(const QString &title)
     {
         auto c = samples::content(title);
         c->setStructure(nullptr);

@@ -41,12 +41,12 @@ QString aliasOf(const amf::RecordPtr &record)
     return RemoteClassRegistry::instance().aliasOf(*record);
 }
 
-std::shared_ptr<amf::GenericObject> object(const QString &className,
+amf::Ptr<amf::GenericObject> object(const QString &className,
                                            const QList<QPair<QString, amf::Value>> &members)
 {
-    auto o = std::make_shared<amf::GenericObject>(className);
-    o->extraMembers = members;
-    o->sealedCount = int(members.size());
+    auto o = amf::make<amf::GenericObject>(className);
+    o->setExtraMemberList(members);
+    o->setSealedCount(int(members.size()));
     return o;
 }
 
@@ -54,7 +54,7 @@ std::shared_ptr<amf::GenericObject> object(const QString &className,
 QString userAlias()
 {
     auto result = F::serveur_connexion_result();
-    result->setUtilisateur(std::make_shared<User>());
+    result->setUtilisateur(amf::make<User>());
     return aliasOf(result->Utilisateur());
 }
 
@@ -72,7 +72,7 @@ TEST(RemoteRecordsOnTheWire, AListRequestTravelsWithARealRowCountAndEmptyChecksu
 
     const auto wire = roundTrip(amf::Value(config), false).as<amf::GenericObject>();
     ASSERT_TRUE(wire);
-    EXPECT_EQ(wire->className, aliasOf(config));
+    EXPECT_EQ(wire->className(), aliasOf(config));
     EXPECT_TRUE(wire->extraMember(QStringLiteral("maxRows")).isDouble());
     EXPECT_EQ(wire->extraMember(QStringLiteral("maxRows")).toDouble(), 50.0);
     for (const char *absent : {"sCles", "sLstCles", "sRowId", "sDirection", "sSuiviFrom"})
@@ -166,7 +166,7 @@ TEST(RemoteRecordsOnTheWire, AUserGoesBackWithEveryMemberItArrivedWith)
 
     const auto back = roundTrip(amf::Value(user), false).as<amf::GenericObject>();
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->className, alias);
+    EXPECT_EQ(back->className(), alias);
     for (const auto &[name, value] : members) {
         SCOPED_TRACE(qPrintable(name));
         const amf::Value sent = back->extraMember(name);

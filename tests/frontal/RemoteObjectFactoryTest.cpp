@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/RemoteObjectFactory.h"
@@ -71,8 +72,8 @@ template<class V14, class SaaS>
 amf::RecordPtr makeOtherFamily()
 {
     if (TrelmoMobiliteConstants::isV14Family())
-        return std::make_shared<SaaS>();
-    return std::make_shared<V14>();
+        return amf::make<SaaS>();
+    return amf::make<V14>();
 }
 
 #define TRELMO_CASE(function, Record)                                                    \
@@ -80,7 +81,7 @@ amf::RecordPtr makeOtherFamily()
     {                                                                                    \
         #function, [](const Arg &a) -> amf::RecordPtr { return RemoteObjectFactory::function(a); }, \
             &makeOtherFamily<Record##_V14, Record##_SaaS>,                               \
-            []() -> amf::RecordPtr { return std::make_shared<Record>(); }                \
+            []() -> amf::RecordPtr { return amf::make<Record>(); }                \
     }
 
 const FactoryCase factoryCases[] = {
@@ -141,7 +142,7 @@ TEST_P(RemoteObjectFactoryFunctions, MakeTheFamilyAndReturnOnlyItsOwnInstances)
     EXPECT_FALSE(c.retype(amf::Value(3)));
     EXPECT_FALSE(c.retype(amf::Value(amf::makeList())));
     // An untyped object with the record's fields is no record.
-    auto generic = std::make_shared<amf::GenericObject>();
+    auto generic = amf::make<amf::GenericObject>();
     for (const amf::Field &f : made->fields().fields())
         generic->setExtraMember(f.name, f.get(*made));
     EXPECT_FALSE(c.retype(generic));
@@ -160,9 +161,9 @@ TEST(RemoteObjectFactory, ReturnsADerivedInstanceOfTheFamilyAsItself)
     {};
     amf::RecordPtr derived;
     if (TrelmoMobiliteConstants::isV14Family())
-        derived = std::make_shared<Derived_V14>();
+        derived = amf::make<Derived_V14>();
     else
-        derived = std::make_shared<Derived_SaaS>();
+        derived = amf::make<Derived_SaaS>();
     EXPECT_EQ(RemoteObjectFactory::serveur_reponse(derived), derived);
 }
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "frontal/SuiviBuffer.h"
 
 #include "frontal/SessionIdentity.h"
@@ -35,7 +36,7 @@ protected:
         return names;
     }
 
-    std::shared_ptr<Client_Suivi_Config> request(const QString &program)
+    amf::Ptr<Client_Suivi_Config> request(const QString &program)
     {
         auto config = RemoteObjectFactory::client_suivi_config();
         config->sProg = program;
@@ -58,7 +59,7 @@ TEST_F(SuiviBufferTest, LookupRecordsTheStoreOnceAndTheRequestGoesOut)
     int answers = 0;
     for (int i = 0; i < 2; ++i)
         AMFProxy::instance()->suivi_GetSuivi(request(QStringLiteral("Otv_N")),
-                                             [&answers](const std::shared_ptr<Serveur_Suivi_Content> &) { ++answers; });
+                                             [&answers](const amf::Ptr<Serveur_Suivi_Content> &) { ++answers; });
     WAIT_UNTIL(answers == 2);
     EXPECT_EQ(gateway.calls(QStringLiteral("suiviGetSuivi")).size(), 2);
     EXPECT_EQ(listedStores().count(name), 1);
@@ -80,9 +81,9 @@ TEST_F(SuiviBufferTest, KeptContentIsACopyAndAnythingElseIsAMiss)
     EXPECT_EQ(copy->titre, QStringLiteral("Hors ligne"));
 
     // The proxy answers from the store and sends nothing.
-    std::shared_ptr<Serveur_Suivi_Content> got;
+    amf::Ptr<Serveur_Suivi_Content> got;
     AMFProxy::instance()->suivi_GetSuivi(request(QStringLiteral("p/../x")),
-                                         [&got](const std::shared_ptr<Serveur_Suivi_Content> &c) { got = c; });
+                                         [&got](const amf::Ptr<Serveur_Suivi_Content> &c) { got = c; });
     EXPECT_FALSE(got); // never during the call
     WAIT_UNTIL(got);
     EXPECT_EQ(got->titre, QStringLiteral("Hors ligne"));

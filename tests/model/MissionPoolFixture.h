@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "MissionFixture.h"
 
 #include "frontal/MobileSharedObject.h"
@@ -26,7 +27,7 @@ class MissionPoolFixture : public MissionFixture
 protected:
     struct Call
     {
-        QList<std::shared_ptr<Pair>> pairs;
+        QList<amf::Ptr<Pair>> pairs;
         QString mode;
         AMFProxy::ReponseCallback onResult;
         AMFProxy::FaultHandler onFault;
@@ -64,7 +65,7 @@ protected:
         stores = std::make_unique<store::LocalStores>(dir.filePath("stores"), &RemoteClassRegistry::instance());
         MobileSharedObject::setStores(stores.get());
         pool = std::make_unique<MissionPoolManager>(&config);
-        pool->setTransport([this](const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+        pool->setTransport([this](const QList<amf::Ptr<Pair>> &pairs, const QString &mode,
                                   AMFProxy::ReponseCallback onResult, AMFProxy::FaultHandler onFault) {
             calls.append({pairs, mode, std::move(onResult), std::move(onFault)});
         });
@@ -110,7 +111,7 @@ protected:
         return -1;
     }
 
-    static std::shared_ptr<Pair> pair(const QString &type, const QString &cle, const QString &valeur)
+    static amf::Ptr<Pair> pair(const QString &type, const QString &cle, const QString &valeur)
     {
         auto p = RemoteObjectFactory::pair();
         p->type = type;
@@ -119,8 +120,8 @@ protected:
         return p;
     }
 
-    static std::shared_ptr<Serveur_Reponse> reply(const QList<std::shared_ptr<Pair>> &pairs,
-                                                  const QList<std::shared_ptr<Serveur_Command_Content>> &commands = {},
+    static amf::Ptr<Serveur_Reponse> reply(const QList<amf::Ptr<Pair>> &pairs,
+                                                  const QList<amf::Ptr<Serveur_Command_Content>> &commands = {},
                                                   bool withPairs = true, bool withCommands = false)
     {
         auto r = RemoteObjectFactory::serveur_reponse();
@@ -137,12 +138,12 @@ protected:
         return r;
     }
 
-    static std::shared_ptr<Serveur_Reponse> confirm(int key, const QString &keyword = "OK")
+    static amf::Ptr<Serveur_Reponse> confirm(int key, const QString &keyword = "OK")
     {
         return reply({pair("MissionCallback", QString::number(key), keyword)});
     }
 
-    static std::shared_ptr<Serveur_Command_Content> command(const QString &type, const QString &sprog,
+    static amf::Ptr<Serveur_Command_Content> command(const QString &type, const QString &sprog,
                                                             const QString &mesType = QString())
     {
         auto c = RemoteObjectFactory::serveur_command_content();

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "MissionPoolFixture.h"
 
 #include "frontal/remotevalues/Pair.h"
@@ -249,7 +250,7 @@ TEST_F(ReplyTest, RepliesWithoutListsResendAndEmptyListsDoNot)
     struct Case
     {
         const char *name;
-        std::shared_ptr<Serveur_Reponse> answer;
+        amf::Ptr<Serveur_Reponse> answer;
         bool resent;
     };
     const QList<Case> cases{

@@ -244,7 +244,7 @@ void TestGateway::serve(QTcpSocket *socket, const std::shared_ptr<Connection> &c
         call.messageId = messages::text(messages::member(message, QStringLiteral("messageId")));
         call.destination = messages::text(messages::member(message, QStringLiteral("destination")));
         if (const auto headers = messages::member(message, QStringLiteral("headers")).toObject())
-            call.headers = headers->extraMembers;
+            call.headers = headers->extraMemberList();
         const QString onResult = body.response + QLatin1String("/onResult");
 
         if (messages::className(message) == messages::commandMessageClass()) {

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/AccueilView.h"
 
 #include "ScreensFixture.h"
@@ -302,7 +303,7 @@ TEST_F(AccueilViewTest, EachTileTypeOpensItsScreen)
         EXPECT_EQ(named ? active()->objectName() : active()->title(), c.title)
             << c.type;
         if (c.sProg) {
-            const auto config = active()->data().value<std::shared_ptr<Client_Suivi_Config>>();
+            const auto config = active()->data().value<amf::Ptr<Client_Suivi_Config>>();
             ASSERT_TRUE(RemoteObjectFactory::client_suivi_config(config)) << c.type;
             EXPECT_EQ(config->sProg, c.sProg);
             EXPECT_EQ(config->sMod, c.sMod);

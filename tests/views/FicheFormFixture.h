@@ -3,6 +3,7 @@
 // A record form over the loopback gateway, for the tests of its validation,
 // child forms, lookups and processes.
 
+#include "platform/amf/Ptr.h"
 #include "ScreensFixture.h"
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
@@ -43,7 +44,7 @@ protected:
     }
 
     // One page: a name, a town, a phone, a lookup field, CANCEL and OK.
-    static std::shared_ptr<Serveur_Fiche_Content> customer()
+    static amf::Ptr<Serveur_Fiche_Content> customer()
     {
         auto c = samples::content(QStringLiteral("Client DUPONT"));
         add(c, composant(QStringLiteral("NOM"), QStringLiteral("TextBox")),
@@ -64,7 +65,7 @@ protected:
     }
 
     // Pushes the form and waits until it is built (or gone).
-    FicheView *open(const std::shared_ptr<Serveur_Fiche_Content> &content, const QVariantMap &r)
+    FicheView *open(const amf::Ptr<Serveur_Fiche_Content> &content, const QVariantMap &r)
     {
         gateway.answer(QStringLiteral("ficheGetFiche"), amf::Value(amf::ObjectPtr(samples::reponse(content))));
         nav->pushView<FicheView>(r);
@@ -76,7 +77,7 @@ protected:
         QCoreApplication::processEvents();
         return fiche;
     }
-    FicheView *open(const std::shared_ptr<Serveur_Fiche_Content> &content = customer())
+    FicheView *open(const amf::Ptr<Serveur_Fiche_Content> &content = customer())
     {
         return open(content, request());
     }
@@ -95,12 +96,12 @@ protected:
         [&] { WAIT_UNTIL(gateway.calls(operation).size() > index); }();
         return gateway.calls(operation).value(index);
     }
-    static std::shared_ptr<Client_Fiche_Evenement> eventOf(const GatewayCall &call, int argument = 1)
+    static amf::Ptr<Client_Fiche_Evenement> eventOf(const GatewayCall &call, int argument = 1)
     {
         return call.argument(argument).as<Client_Fiche_Evenement>();
     }
     // The field events as "champ=evenement:valeur" texts, in order.
-    static QStringList fieldEvents(const std::shared_ptr<Client_Fiche_Evenement> &e)
+    static QStringList fieldEvents(const amf::Ptr<Client_Fiche_Evenement> &e)
     {
         QStringList out;
         if (!e || !e->composants)
@@ -112,7 +113,7 @@ protected:
         return out;
     }
 
-    void answerEvent(const std::shared_ptr<Serveur_Reponse> &answer)
+    void answerEvent(const amf::Ptr<Serveur_Reponse> &answer)
     {
         gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(answer)));
     }

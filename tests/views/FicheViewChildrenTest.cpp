@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "FicheFormFixture.h"
 
 #include "frontal/remotevalues/Client_Suivi_Config.h"
@@ -20,7 +21,7 @@ using namespace forms;
 class FicheViewChildrenTest : public FicheFormTest
 {
 protected:
-    static std::shared_ptr<Serveur_Command_Content> fenetre(const QString &recid = QStringLiteral("5"))
+    static amf::Ptr<Serveur_Command_Content> fenetre(const QString &recid = QStringLiteral("5"))
     {
         auto c = command(QStringLiteral("fenetre"));
         c->fenProg = QStringLiteral("cct_maj");
@@ -29,12 +30,12 @@ protected:
         c->fenRecId = recid;
         return c;
     }
-    static amf::ArrayPtr commands(const std::shared_ptr<Serveur_Command_Content> &c)
+    static amf::ArrayPtr commands(const amf::Ptr<Serveur_Command_Content> &c)
     {
         return amf::makeList({amf::Value(c)});
     }
     // The contacts form a child opening answers with.
-    static std::shared_ptr<Serveur_Reponse> contacts(const QString &parentRecId = QString(), bool bloque = false)
+    static amf::Ptr<Serveur_Reponse> contacts(const QString &parentRecId = QString(), bool bloque = false)
     {
         auto c = samples::content(QStringLiteral("Contacts"));
         c->modele = QStringLiteral("CCT");
@@ -46,7 +47,7 @@ protected:
             propriete(QStringLiteral("VILLE"), QStringLiteral("Ville")), QStringLiteral("VIENNE"));
         return samples::reponse(c);
     }
-    void answerOpening(const std::shared_ptr<Serveur_Reponse> &answer)
+    void answerOpening(const amf::Ptr<Serveur_Reponse> &answer)
     {
         gateway.answer(QStringLiteral("ficheTraitement"), amf::Value(amf::ObjectPtr(answer)));
     }

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/FicheView.h"
 
 #include "ScreensFixture.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     // Pushes the form as the list does and waits until it is built (or gone).
-    FicheView *open(const std::shared_ptr<Serveur_Reponse> &answer, const QVariantMap &r)
+    FicheView *open(const amf::Ptr<Serveur_Reponse> &answer, const QVariantMap &r)
     {
         gateway.answer(QStringLiteral("ficheGetFiche"), amf::Value(amf::ObjectPtr(answer)));
         ScreenTargets::push(nav, ScreenTargets::FicheView, r);
@@ -62,7 +63,7 @@ protected:
         QCoreApplication::processEvents();
         return guard;
     }
-    FicheView *open(const std::shared_ptr<Serveur_Fiche_Content> &content)
+    FicheView *open(const amf::Ptr<Serveur_Fiche_Content> &content)
     {
         return open(samples::reponse(content), request());
     }
@@ -73,11 +74,11 @@ protected:
         [&] { WAIT_UNTIL(gateway.calls(operation).size() > index); }();
         return gateway.calls(operation).value(index);
     }
-    static std::shared_ptr<Client_Fiche_Evenement> eventOf(const GatewayCall &call)
+    static amf::Ptr<Client_Fiche_Evenement> eventOf(const GatewayCall &call)
     {
         return call.argument(1).as<Client_Fiche_Evenement>();
     }
-    static std::shared_ptr<Client_Composant_Evenement> fieldEvent(const std::shared_ptr<Client_Fiche_Evenement> &e, int i = 0)
+    static amf::Ptr<Client_Composant_Evenement> fieldEvent(const amf::Ptr<Client_Fiche_Evenement> &e, int i = 0)
     {
         return e && e->composants ? e->composants->dense.value(i).as<Client_Composant_Evenement>() : nullptr;
     }
@@ -99,7 +100,7 @@ protected:
 
     // The customer form of the screenshots: two pages, captions, mandatory
     // fields and a server-bound town.
-    static std::shared_ptr<Serveur_Fiche_Content> customer()
+    static amf::Ptr<Serveur_Fiche_Content> customer()
     {
         auto c = samples::content(QStringLiteral("Client DUPONT"));
         add(c, composant(QStringLiteral("T1"), QStringLiteral("Title")),

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "FicheFormFixture.h"
 
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
@@ -29,13 +30,13 @@ protected:
         r.insert(QStringLiteral("searchCallBack"),
                  QVariant::fromValue(SuiviSearchCallback([heard](const QString &id) { heard->searched << id; })));
         r.insert(QStringLiteral("updateCallBack"),
-                 QVariant::fromValue(SuiviUpdateCallback([heard](const std::shared_ptr<Serveur_Suivi_Content> &c, bool s) {
+                 QVariant::fromValue(SuiviUpdateCallback([heard](const amf::Ptr<Serveur_Suivi_Content> &c, bool s) {
                      if (c)
                          ++heard->updates;
                      heard->updateSearchFlag = s;
                  })));
     }
-    static std::shared_ptr<Serveur_Suivi_Content> rows()
+    static amf::Ptr<Serveur_Suivi_Content> rows()
     {
         auto rows = RemoteObjectFactory::serveur_suivi_content();
         rows->donnees = amf::makeList();
@@ -102,7 +103,7 @@ TEST_F(FicheViewValidationTest, ValidationAnswerTable)
     {
         const char *name;
         bool recherche;
-        std::function<std::shared_ptr<Serveur_Reponse>()> answer;
+        std::function<amf::Ptr<Serveur_Reponse>()> answer;
         bool leaves;
         QStringList searched;
         int updates;
@@ -246,7 +247,7 @@ TEST_F(FicheViewValidationTest, PicturesGoWithTheValidationAndTheSameAgainAfterA
     image.fill(Qt::red);
     photo->setPicture(image);
 
-    const auto pictureSent = [](const std::shared_ptr<Client_Fiche_Evenement> &e) {
+    const auto pictureSent = [](const amf::Ptr<Client_Fiche_Evenement> &e) {
         QStringList out;
         for (const amf::Value &v : e ? e->composants->dense : QList<amf::Value>()) {
             const auto f = v.as<Client_Composant_Evenement>();

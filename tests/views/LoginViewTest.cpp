@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteContextFixture.h"
 
 #include "TrelmoMobilite.h"
@@ -108,7 +109,7 @@ protected:
         });
     }
 
-    std::shared_ptr<Client_Connexion> sentRequest(int i)
+    amf::Ptr<Client_Connexion> sentRequest(int i)
     {
         const QList<GatewayCall> calls = gateway->calls("connexion");
         if (i >= calls.size())

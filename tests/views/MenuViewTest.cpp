@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/MenuView.h"
 
 #include "ScreensFixture.h"
@@ -198,7 +199,7 @@ TEST_F(MenuViewTest, EntryKinds)
         }
         if (QLatin1String(c.kind) == QLatin1String("MAJVAR")) {
             const QVariantMap request = active()->data().toMap();
-            const auto config = request.value("ficheConfig").value<std::shared_ptr<Client_Fiche_Config>>();
+            const auto config = request.value("ficheConfig").value<amf::Ptr<Client_Fiche_Config>>();
             ASSERT_TRUE(RemoteObjectFactory::client_fiche_config(config));
             EXPECT_EQ(config->programme, "otv_n");
             EXPECT_EQ(config->modele, "");
@@ -287,13 +288,13 @@ TEST_F(MenuViewTest, ProcessAnswerIsObeyedInOrder)
 
     EXPECT_EQ(active()->objectName(), "FicheView");
     const QVariantMap request = active()->data().toMap();
-    const auto config = request.value("ficheConfig").value<std::shared_ptr<Client_Fiche_Config>>();
+    const auto config = request.value("ficheConfig").value<amf::Ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->programme, "clt_fi");
     EXPECT_EQ(config->modele, "MODCLIENT");
     EXPECT_EQ(config->etat, "M");
     EXPECT_EQ(config->recid, "42");
-    const auto trt = request.value("trt").value<std::shared_ptr<Client_Suivi_Traitement>>();
+    const auto trt = request.value("trt").value<amf::Ptr<Client_Suivi_Traitement>>();
     ASSERT_TRUE(trt);
     EXPECT_EQ(trt->cleExec, "EXE-7");
     EXPECT_EQ(trt->valeur, "A");
@@ -309,7 +310,7 @@ TEST_F(MenuViewTest, FenetreWithoutModelKeepsTheCommandsModel)
     MenuView *menu = openMenu({});
     runProcess(menu, QStringLiteral("TRT|A"));
     WAIT_UNTIL((active()->objectName()) == (QStringLiteral("FicheView")));
-    const auto config = active()->data().toMap().value("ficheConfig").value<std::shared_ptr<Client_Fiche_Config>>();
+    const auto config = active()->data().toMap().value("ficheConfig").value<amf::Ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->modele, "SENT");
 }

@@ -4,6 +4,7 @@
 // fake road to the server that keeps the pool's calls, and the pool and the
 // settings put back as they were afterwards.
 
+#include "platform/amf/Ptr.h"
 #include "ScreensFixture.h"
 
 #include "frontal/remotevalues/Pair.h"
@@ -30,7 +31,7 @@ protected:
         pool->MissionsPool.clear();
         // Every call is answered at once with an empty list of pairs, so that
         // no call stays under way after the test.
-        pool->setTransport([this](const QList<std::shared_ptr<Pair>> &pairs, const QString &,
+        pool->setTransport([this](const QList<amf::Ptr<Pair>> &pairs, const QString &,
                                   AMFProxy::ReponseCallback onResult, AMFProxy::FaultHandler) {
             sent.append(int(pairs.size()));
             auto reply = RemoteObjectFactory::serveur_reponse();

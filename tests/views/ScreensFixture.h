@@ -5,6 +5,7 @@
 // loopback gateway that the proxy has logged in to, and a position sensor
 // the test drives.
 
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteContext.h"
 #include "components/MessageBox.h"
 #include "frontal/MobileSharedObject.h"
@@ -188,7 +189,7 @@ protected:
     void login()
     {
         auto answer = RemoteObjectFactory::serveur_connexion_result();
-        answer->setUtilisateur(std::make_shared<User>());
+        answer->setUtilisateur(amf::make<User>());
         answer->Utilisateur()->userId = QStringLiteral("U1");
         answer->Utilisateur()->skProg = QStringLiteral("abc");
         answer->Utilisateur()->setUserName(QStringLiteral("Marie Durand"));
@@ -198,7 +199,7 @@ protected:
         AMFProxy::instance()->setTimeoutMs(120000);
         auto outcome = std::make_shared<int>(0); // 1 logged in, 2 failed
         AMFProxy::instance()->connect(RemoteObjectFactory::client_connexion(), gateway.url().toString(),
-                                      [outcome](const std::shared_ptr<Serveur_Connexion_Result> &) { *outcome = 1; },
+                                      [outcome](const amf::Ptr<Serveur_Connexion_Result> &) { *outcome = 1; },
                                       [outcome](const QString &) { *outcome = 2; });
         WAIT_UNTIL(*outcome != 0);
         ASSERT_EQ(*outcome, 1);
@@ -243,7 +244,7 @@ protected:
     TestGateway gateway{&RemoteClassRegistry::instance()};
     TrelmoMobiliteContext *ctx = nullptr;
     credentials::MemoryCredentialStore *credentials = nullptr;
-    std::shared_ptr<Serveur_Connexion_Result> loginAnswer;
+    amf::Ptr<Serveur_Connexion_Result> loginAnswer;
     std::unique_ptr<ui::MobileWindow> window;
     ui::Navigator *nav = nullptr;
 };

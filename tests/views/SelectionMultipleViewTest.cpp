@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/SelectionMultipleView.h"
 
 #include "ScreensFixture.h"
@@ -24,14 +25,14 @@ class FormStandIn : public ui::View, public SelectionMultipleOwner
 {
 public:
     FormStandIn() { setObjectName(QStringLiteral("FicheView")); }
-    void onUpdate(const std::shared_ptr<Serveur_Fiche_Content> &content) override { updates.append(content); }
-    QList<std::shared_ptr<Serveur_Fiche_Content>> updates;
+    void onUpdate(const amf::Ptr<Serveur_Fiche_Content> &content) override { updates.append(content); }
+    QList<amf::Ptr<Serveur_Fiche_Content>> updates;
 };
 
 amf::Value candidates(const QString &titre, std::initializer_list<QStringList> list, const QString &valeur = QString())
 {
     auto answer = RemoteObjectFactory::serveur_selection_multiple();
-    auto structure = std::make_shared<Serveur_Selection_Multiple_Structure>();
+    auto structure = amf::make<Serveur_Selection_Multiple_Structure>();
     structure->titre = titre;
     structure->colonnes = QStringLiteral("Code,Nom, ,Ville");
     structure->valeur = valeur;
@@ -76,7 +77,7 @@ protected:
     }
 
     FormStandIn *form = nullptr;
-    std::shared_ptr<Serveur_Selection_Multiple_Config> config;
+    amf::Ptr<Serveur_Selection_Multiple_Config> config;
 };
 
 TEST_F(SelectionMultipleViewTest, OpensWithTheFieldValuesCheckedAndTheAnswerTitle)
@@ -141,7 +142,7 @@ TEST_F(SelectionMultipleViewTest, OkStaysOpenOnCommandsAndClosesIntoTheFormWitho
     EXPECT_TRUE(form->updates.isEmpty());
 
     auto closing = RemoteObjectFactory::serveur_reponse();
-    auto content = std::make_shared<Serveur_Fiche_Content>();
+    auto content = amf::make<Serveur_Fiche_Content>();
     content->titre = QStringLiteral("Ordre 42");
     closing->setFicheContent(content);
     gateway.answer("selectionMultipleFermeture", amf::Value(amf::ObjectPtr(closing)));

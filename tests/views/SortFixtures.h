@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/Serveur_Suivi_Modele.h"
@@ -16,7 +17,7 @@ struct Column
     bool visible = true;
 };
 
-inline std::shared_ptr<Serveur_Suivi_Modele> modele(const QString &id, std::initializer_list<Column> columns)
+inline amf::Ptr<Serveur_Suivi_Modele> modele(const QString &id, std::initializer_list<Column> columns)
 {
     auto m = RemoteObjectFactory::serveur_suivi_modele();
     m->modeleId = id;
@@ -34,7 +35,7 @@ inline std::shared_ptr<Serveur_Suivi_Modele> modele(const QString &id, std::init
 
 // A list of the program "clt_sv.w" whose model offers COL1, COL2, COL3 and
 // COL10 (COL4 is hidden, COL5 has no caption, ID is no column).
-inline std::shared_ptr<Serveur_Suivi_Content> suivi(const QString &modelId = QStringLiteral("MOB"))
+inline amf::Ptr<Serveur_Suivi_Content> suivi(const QString &modelId = QStringLiteral("MOB"))
 {
     auto s = RemoteObjectFactory::serveur_suivi_content();
     s->programme = QStringLiteral("clt_sv.w");

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/SortView.h"
 
 #include "ScreensFixture.h"
@@ -22,7 +23,7 @@ protected:
         ScreenTest::TearDown();
     }
 
-    SortView *open(const std::shared_ptr<Serveur_Suivi_Content> &suivi)
+    SortView *open(const amf::Ptr<Serveur_Suivi_Content> &suivi)
     {
         nav->pushView<SortView>(SortView::request(suivi));
         QCoreApplication::processEvents();

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
@@ -45,7 +46,7 @@ MenuEntry menuEntry(const QString &title, const QString &kind, const QString &pr
     return e;
 }
 
-std::shared_ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
+amf::Ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
                                               const QString &condition = QString(), const QString &programme = QString())
 {
     auto i = RemoteObjectFactory::serveur_trimm_item();
@@ -57,7 +58,7 @@ std::shared_ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString
     return i;
 }
 
-amf::ArrayPtr items(const QList<std::shared_ptr<Serveur_TRIMM_Item>> &list)
+amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
 {
     QList<amf::Value> values;
     for (const auto &i : list)
@@ -105,7 +106,7 @@ private:
 };
 
 // A tracking list of three columns and three rows, with processes.
-std::shared_ptr<Serveur_Suivi_Content> trackingAnswer()
+amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
 {
     auto c = content({column(QStringLiteral("COL1"), QString(), QStringLiteral("0|0|font:bold"), 200, QStringLiteral("N°")),
                       column(QStringLiteral("COL2"), QString(), QStringLiteral("200|0"), 177, QStringLiteral("Client")),
@@ -162,7 +163,7 @@ protected:
         return view;
     }
 
-    std::shared_ptr<Client_Suivi_Config> lastRequest(int count)
+    amf::Ptr<Client_Suivi_Config> lastRequest(int count)
     {
         if (!gateway.waitForCalls(count))
             return nullptr;
@@ -454,7 +455,7 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
     WAIT_UNTIL(qobject_cast<FicheView *>(active()));
     auto *form = qobject_cast<FicheView *>(active());
     const QVariantMap request = form->data().toMap();
-    const auto config = request.value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
+    const auto config = request.value(QStringLiteral("ficheConfig")).value<amf::Ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->programme, QStringLiteral("otv_maj"));
     EXPECT_EQ(config->modele, QStringLiteral("M1"));
@@ -463,7 +464,7 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
     EXPECT_EQ(config->suivi, QStringLiteral("otv_n.w"));
     EXPECT_EQ(request.value(QStringLiteral("parentSProg")).toString(), QStringLiteral("otv_n"));
     EXPECT_EQ(request.value(QStringLiteral("parentSMod")).toString(), QStringLiteral("MOB"));
-    const auto trt = request.value(QStringLiteral("trt")).value<std::shared_ptr<Client_Suivi_Traitement>>();
+    const auto trt = request.value(QStringLiteral("trt")).value<amf::Ptr<Client_Suivi_Traitement>>();
     ASSERT_TRUE(trt);
     EXPECT_EQ(trt->cleExec, QStringLiteral("EXE"));
     EXPECT_EQ(trt->valeur, QStringLiteral("T1"));
@@ -537,7 +538,7 @@ TEST_F(SuiviViewTest, OpenOnTheClientList)
     view->onItemClick(1);
     choose(QStringLiteral("Ouvrir"));
     WAIT_UNTIL(qobject_cast<FicheView *>(active()));
-    const auto config = active()->data().toMap().value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
+    const auto config = active()->data().toMap().value(QStringLiteral("ficheConfig")).value<amf::Ptr<Client_Fiche_Config>>();
     ASSERT_TRUE(config);
     EXPECT_EQ(config->programme, QStringLiteral("clt_maj.w"));
     EXPECT_EQ(config->modele, QStringLiteral("MOB"));
@@ -545,9 +546,9 @@ TEST_F(SuiviViewTest, OpenOnTheClientList)
     EXPECT_EQ(config->recid, QStringLiteral("102"));
 }
 
-std::shared_ptr<Serveur_Suivi_Content> notificationsAnswer()
+amf::Ptr<Serveur_Suivi_Content> notificationsAnswer()
 {
-    QList<std::shared_ptr<Serveur_Suivi_Structure>> cols;
+    QList<amf::Ptr<Serveur_Suivi_Structure>> cols;
     for (int i = 1; i <= 13; ++i)
         cols.append(column(QStringLiteral("COL%1").arg(i)));
     auto c = content(cols, QStringLiteral("suivi"), SuiviView::NOTIFICATION_SPROG);

@@ -59,7 +59,7 @@ protected:
     }
 };
 
-std::shared_ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
+amf::Ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
                                               const QString &condition = QString(), const QString &programme = QString())
 {
     auto i = RemoteObjectFactory::serveur_trimm_item();
@@ -71,7 +71,7 @@ std::shared_ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString
     return i;
 }
 
-amf::ArrayPtr items(const QList<std::shared_ptr<Serveur_TRIMM_Item>> &list)
+amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
 {
     QList<amf::Value> values;
     for (const auto &i : list)
@@ -89,7 +89,7 @@ amf::Value rowValue(const QStringList &values, const QString &recid, const QStri
 
 // A tracking list: N° / Client / Ville, five rows, two models, two saved
 // requests, processes and menus.
-std::shared_ptr<Serveur_Suivi_Content> trackingAnswer()
+amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
 {
     auto c = content({column(QStringLiteral("COL1"), QString(), QStringLiteral("0|0|font:bold"), 120, QStringLiteral("N°")),
                       column(QStringLiteral("COL2"), QString(), QStringLiteral("120|0"), 257, QStringLiteral("Client")),
@@ -112,7 +112,7 @@ std::shared_ptr<Serveur_Suivi_Content> trackingAnswer()
 }
 
 // A plain list restricted on the server.
-std::shared_ptr<Serveur_Suivi_Content> restrictedAnswer(const QStringList &names)
+amf::Ptr<Serveur_Suivi_Content> restrictedAnswer(const QStringList &names)
 {
     auto c = content({column(QStringLiteral("COL1")), column(QStringLiteral("COL2"))}, QStringLiteral("liste"),
                      QStringLiteral("sal_sv.w"));
@@ -163,7 +163,7 @@ protected:
         ctx->setCurrentSuiviContent(savedContent);
     }
 
-    SuiviView *open(const std::shared_ptr<Serveur_Suivi_Content> &answer, const MenuEntry &e)
+    SuiviView *open(const amf::Ptr<Serveur_Suivi_Content> &answer, const MenuEntry &e)
     {
         gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(answer)));
         nav->pushView([] { return static_cast<ui::View *>(new FormSeamList); }, QVariant::fromValue(e));
@@ -176,13 +176,13 @@ protected:
                                                             QAbstractItemModelTester::FailureReportingMode::Fatal);
         return view;
     }
-    SuiviView *openTracking(const std::shared_ptr<Serveur_Suivi_Content> &answer = trackingAnswer())
+    SuiviView *openTracking(const amf::Ptr<Serveur_Suivi_Content> &answer = trackingAnswer())
     {
         return open(answer, menuEntry(QStringLiteral("MSUIVI"), QStringLiteral("otv_n")));
     }
 
     int listCalls() const { return int(gateway.calls(QStringLiteral("suiviGetSuivi")).size()); }
-    std::shared_ptr<Client_Suivi_Config> lastListRequest() const
+    amf::Ptr<Client_Suivi_Config> lastListRequest() const
     {
         const auto calls = gateway.calls(QStringLiteral("suiviGetSuivi"));
         return calls.isEmpty() ? nullptr : calls.last().argument(1).as<Client_Suivi_Config>();
@@ -232,9 +232,9 @@ protected:
     // The stand-in form the list pushed, and what it was opened with.
     StandInForm *form() const { return dynamic_cast<StandInForm *>(active()); }
     QVariantMap formRequest() const { return form() ? form()->data().toMap() : QVariantMap(); }
-    std::shared_ptr<Client_Fiche_Config> formConfig() const
+    amf::Ptr<Client_Fiche_Config> formConfig() const
     {
-        return formRequest().value(QStringLiteral("ficheConfig")).value<std::shared_ptr<Client_Fiche_Config>>();
+        return formRequest().value(QStringLiteral("ficheConfig")).value<amf::Ptr<Client_Fiche_Config>>();
     }
     // The form pops, handing back these rows the way the form screen does.
     void closeForm(const QList<amf::Value> &rows, bool isRecherche, bool withContent = true)
@@ -254,8 +254,8 @@ protected:
     }
 
     std::unique_ptr<QAbstractItemModelTester> tester;
-    std::shared_ptr<Client_Suivi_Config> savedConfig;
-    std::shared_ptr<Serveur_Suivi_Content> savedContent;
+    amf::Ptr<Client_Suivi_Config> savedConfig;
+    amf::Ptr<Serveur_Suivi_Content> savedContent;
 };
 
 TEST_F(SuiviViewToolsTest, FilterHidesRowsThroughTheModel)

@@ -149,8 +149,8 @@ QString SampleCompany::configurationXml()
 QByteArray SampleCompany::configModelesAmf()
 {
     // An anonymous dynamic object: the form a server's dictionary takes.
-    auto map = std::make_shared<amf::GenericObject>();
-    map->dynamic = true;
+    auto map = amf::make<amf::GenericObject>();
+    map->setDynamic(true);
     map->setExtraMember(QStringLiteral("OTV_N-"), amf::Value(QStringLiteral("MOB")));
     map->setExtraMember(QStringLiteral("FA_SV-"), amf::Value(QStringLiteral("MOBFAC")));
     map->setExtraMember(QStringLiteral("OTV_SAISIE-"), amf::Value(QStringLiteral("SAISIE")));
@@ -168,7 +168,7 @@ amf::Value SampleCompany::connexion(const amf::Value &request) const
         return amf::Value(result);
     }
 
-    auto user = std::make_shared<User>();
+    auto user = amf::make<User>();
     user->userId = QStringLiteral("DEMO01");
     user->sessionId = kSessionId;
     user->userDb = QStringLiteral("demo");

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleDelivery.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -21,7 +22,7 @@ struct Field
 
 } // namespace
 
-void SampleDelivery::addPage(const std::shared_ptr<Serveur_Fiche_Structure> &structure, const amf::ArrayPtr &proprietes)
+void SampleDelivery::addPage(const amf::Ptr<Serveur_Fiche_Structure> &structure, const amf::ArrayPtr &proprietes)
 {
     if (!structure || !structure->composants || !proprietes)
         return;
@@ -48,7 +49,7 @@ void SampleDelivery::addPage(const std::shared_ptr<Serveur_Fiche_Structure> &str
     }
 }
 
-QStringList SampleDelivery::received(const std::shared_ptr<Client_Fiche_Evenement> &event)
+QStringList SampleDelivery::received(const amf::Ptr<Client_Fiche_Evenement> &event)
 {
     QStringList out;
     if (!event || !event->composants)
@@ -70,7 +71,7 @@ QStringList SampleDelivery::received(const std::shared_ptr<Client_Fiche_Evenemen
     return out;
 }
 
-bool SampleDelivery::answerValidation(const std::shared_ptr<Client_Fiche_Evenement> &event, const QString &program,
+bool SampleDelivery::answerValidation(const amf::Ptr<Client_Fiche_Evenement> &event, const QString &program,
                                       amf::Value *result)
 {
     if (!event || !event->composants || event->composants->dense.isEmpty())

@@ -20,13 +20,13 @@ public:
 
     // Adds the page's title and fields at the end of the structure, with
     // their properties.
-    static void addPage(const std::shared_ptr<Serveur_Fiche_Structure> &structure, const amf::ArrayPtr &proprietes);
+    static void addPage(const amf::Ptr<Serveur_Fiche_Structure> &structure, const amf::ArrayPtr &proprietes);
 
     // The answer to a validation (an event that ends with the OK click);
     // false for any other event.
-    static bool answerValidation(const std::shared_ptr<Client_Fiche_Evenement> &event, const QString &program,
+    static bool answerValidation(const amf::Ptr<Client_Fiche_Evenement> &event, const QString &program,
                                  amf::Value *result);
 
     // "Picture_21_0.jpg 1000x750" for each picture received, in order.
-    static QStringList received(const std::shared_ptr<Client_Fiche_Evenement> &event);
+    static QStringList received(const amf::Ptr<Client_Fiche_Evenement> &event);
 };

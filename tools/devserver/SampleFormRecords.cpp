@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleFormRecords.h"
 
 #include "SampleLists.h"
@@ -27,7 +28,7 @@ bool same(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-std::shared_ptr<Client_Composant_Evenement> fieldEvent(const std::shared_ptr<Client_Fiche_Evenement> &event, int i)
+amf::Ptr<Client_Composant_Evenement> fieldEvent(const amf::Ptr<Client_Fiche_Evenement> &event, int i)
 {
     if (!event || !event->composants || event->composants->dense.isEmpty())
         return nullptr;
@@ -35,23 +36,23 @@ std::shared_ptr<Client_Composant_Evenement> fieldEvent(const std::shared_ptr<Cli
     return items.value(i < 0 ? items.size() + i : i).as<Client_Composant_Evenement>();
 }
 
-bool isOk(const std::shared_ptr<Client_Composant_Evenement> &field)
+bool isOk(const amf::Ptr<Client_Composant_Evenement> &field)
 {
     return field && field->champ == QLatin1String("BOK") && field->evenement == QLatin1String("C");
 }
 
 // An answer of the edition with a content of its own, lists made.
-std::shared_ptr<Serveur_Reponse> reponseWithContent()
+amf::Ptr<Serveur_Reponse> reponseWithContent()
 {
     auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(std::make_shared<Serveur_Fiche_Content>());
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
     auto content = reponse->FicheContent();
     content->proprietes = amf::makeList();
     content->donnees = amf::makeList();
     return reponse;
 }
 
-std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
+amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
 {
     auto d = RemoteObjectFactory::serveur_fiche_donnee();
     d->champ = champ;
@@ -59,7 +60,7 @@ std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString 
     return d;
 }
 
-void setValue(const std::shared_ptr<Serveur_Fiche_Content> &content, const QString &champ, const QString &valeur)
+void setValue(const amf::Ptr<Serveur_Fiche_Content> &content, const QString &champ, const QString &valeur)
 {
     if (!content->donnees)
         content->donnees = amf::makeList();
@@ -72,7 +73,7 @@ void setValue(const std::shared_ptr<Serveur_Fiche_Content> &content, const QStri
     content->donnees->dense << amf::Value(value(champ, valeur));
 }
 
-QString valueOf(const std::shared_ptr<Serveur_Fiche_Content> &content, const QString &champ)
+QString valueOf(const amf::Ptr<Serveur_Fiche_Content> &content, const QString &champ)
 {
     if (content->donnees) {
         for (const amf::Value &v : std::as_const(content->donnees->dense)) {
@@ -93,7 +94,7 @@ struct Field
 };
 
 // Adds fields to a content, after the field `after` (at the end when absent).
-void insertFields(const std::shared_ptr<Serveur_Fiche_Content> &content, const QString &after,
+void insertFields(const amf::Ptr<Serveur_Fiche_Content> &content, const QString &after,
                   const QList<Field> &fields)
 {
     auto structure = content->Structure();

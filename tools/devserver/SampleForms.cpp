@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleForms.h"
 #include "SampleValueFields.h"
 
@@ -101,7 +102,7 @@ bool listCustomer(const QString &recid, QStringList *cells)
     return false;
 }
 
-std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
+amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
 {
     auto d = RemoteObjectFactory::serveur_fiche_donnee();
     d->champ = champ;
@@ -110,17 +111,17 @@ std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString 
 }
 
 // An answer of the edition with a content of its own, lists made.
-std::shared_ptr<Serveur_Reponse> reponseWithContent()
+amf::Ptr<Serveur_Reponse> reponseWithContent()
 {
     auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(std::make_shared<Serveur_Fiche_Content>());
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
     auto content = reponse->FicheContent();
     content->proprietes = amf::makeList();
     content->donnees = amf::makeList();
     return reponse;
 }
 
-std::shared_ptr<Serveur_Command_Content> command(const QString &type)
+amf::Ptr<Serveur_Command_Content> command(const QString &type)
 {
     auto c = RemoteObjectFactory::serveur_command_content();
     c->type = type;

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleListTools.h"
 
 #include "SampleLists.h"
@@ -82,7 +83,7 @@ const char *const kCarriers[][3] = {
 amf::Value carriers(const Serveur_Selection_Multiple_Config &config)
 {
     auto answer = RemoteObjectFactory::serveur_selection_multiple();
-    auto structure = std::make_shared<Serveur_Selection_Multiple_Structure>();
+    auto structure = amf::make<Serveur_Selection_Multiple_Structure>();
     structure->titre = QStringLiteral("Transporteurs");
     structure->colonnes = QStringLiteral("Code,Nom, ,Ville");
     structure->valeur = config.valeur;
@@ -107,7 +108,7 @@ amf::Value carriers(const Serveur_Selection_Multiple_Config &config)
 amf::Value closing(const Serveur_Selection_Multiple_Config &config)
 {
     auto r = RemoteObjectFactory::serveur_reponse();
-    auto fiche = std::make_shared<Serveur_Fiche_Content>();
+    auto fiche = amf::make<Serveur_Fiche_Content>();
     fiche->titre = QStringLiteral("Transporteurs : ") + config.valeur;
     r->setFicheContent(fiche);
     return amf::Value(r);

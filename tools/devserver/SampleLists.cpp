@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -41,7 +42,7 @@ amf::Value structure(const Column &c)
     return amf::Value(s);
 }
 
-std::shared_ptr<Serveur_Suivi_Modele> model(const QString &id, const QString &titre, const QList<Column> &columns)
+amf::Ptr<Serveur_Suivi_Modele> model(const QString &id, const QString &titre, const QList<Column> &columns)
 {
     auto m = RemoteObjectFactory::serveur_suivi_modele();
     m->modeleId = id;
@@ -93,7 +94,7 @@ const char *kTrades[] = {"Transports", "Logistique", "Messagerie", "Distribution
 const char *kStreets[] = {"rue de la République", "avenue Jean Jaurès", "quai du Rhône", "boulevard Victor Hugo",
                           "chemin des Vignes", "route de Lyon"};
 
-std::shared_ptr<Serveur_TRIMM> customerProcesses()
+amf::Ptr<Serveur_TRIMM> customerProcesses()
 {
     auto t = RemoteObjectFactory::serveur_trimm();
     t->traitements = amf::makeList({
@@ -114,7 +115,7 @@ std::shared_ptr<Serveur_TRIMM> customerProcesses()
     return t;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> customers(const QString &modelId)
+amf::Ptr<Serveur_Suivi_Content> customers(const QString &modelId)
 {
     const bool compact = modelId == QLatin1String("CPT");
     // Both models carry the same value cells; they show them differently.
@@ -195,7 +196,7 @@ std::shared_ptr<Serveur_Suivi_Content> customers(const QString &modelId)
     return c;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> orders(const QString &program)
+amf::Ptr<Serveur_Suivi_Content> orders(const QString &program)
 {
     const QList<Column> columns{
         {"COL1", "Ordre", "", "0|0|font:bold", 150},
@@ -234,7 +235,7 @@ std::shared_ptr<Serveur_Suivi_Content> orders(const QString &program)
     return c;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, const QList<QStringList> &lines)
+amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, const QList<QStringList> &lines)
 {
     const QList<Column> columns{{"COL1", "Numéro", "", "", 100},
                                 {"COL2", "Libellé", "", "0|0|font:bold", 100},
@@ -257,7 +258,7 @@ std::shared_ptr<Serveur_Suivi_Content> plain(const QString &program, const QStri
     return c;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> invoices()
+amf::Ptr<Serveur_Suivi_Content> invoices()
 {
     QList<QStringList> lines;
     for (int i = 0; i < 60; ++i)
@@ -269,7 +270,7 @@ std::shared_ptr<Serveur_Suivi_Content> invoices()
     return plain(QStringLiteral("fa_sv"), QStringLiteral("Factures"), lines);
 }
 
-std::shared_ptr<Serveur_Suivi_Content> staff()
+amf::Ptr<Serveur_Suivi_Content> staff()
 {
     const char *first[] = {"Julien", "Sophie", "Karim", "Nadia", "Pierre", "Chloé", "Marc", "Inès"};
     QList<QStringList> lines;
@@ -282,7 +283,7 @@ std::shared_ptr<Serveur_Suivi_Content> staff()
     return plain(QStringLiteral("salaries_sv"), QStringLiteral("Salariés"), lines);
 }
 
-std::shared_ptr<Serveur_Suivi_Content> notifications()
+amf::Ptr<Serveur_Suivi_Content> notifications()
 {
     QList<Column> columns{{"COL1", "Date", "", "", 100},   {"COL2", "Type", "", "0|0|font:bold", 100},
                           {"COL3", "Message", "", "", 100}, {"COL4", "Auteur", "", "", 100},
@@ -321,7 +322,7 @@ std::shared_ptr<Serveur_Suivi_Content> notifications()
     return c;
 }
 
-std::shared_ptr<Serveur_Suivi_Content> history(const QString &customer)
+amf::Ptr<Serveur_Suivi_Content> history(const QString &customer)
 {
     QList<QStringList> lines;
     for (int i = 0; i < 8; ++i)
@@ -392,7 +393,7 @@ bool SampleLists::handles(const QString &operation)
         || operation == QLatin1String("getCryptedUrl") || operation == QLatin1String("getCryptedUrlImage");
 }
 
-std::shared_ptr<Serveur_Suivi_Content> SampleLists::list(const QString &program, const QString &modelId,
+amf::Ptr<Serveur_Suivi_Content> SampleLists::list(const QString &program, const QString &modelId,
                                                          const QString &parameters)
 {
     const QString p = program.toLower().section(QLatin1Char('.'), 0, 0);

@@ -23,7 +23,7 @@ public:
                        QString *fault);
 
     // The answer to a list request of that program and model.
-    static std::shared_ptr<Serveur_Suivi_Content> list(const QString &program, const QString &model,
+    static amf::Ptr<Serveur_Suivi_Content> list(const QString &program, const QString &model,
                                                        const QString &parameters = QString());
 
     static constexpr int CUSTOMERS = 2500;

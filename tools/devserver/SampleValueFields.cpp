@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "SampleValueFields.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -62,7 +63,7 @@ const struct
     const char *coul;
 } kCarriers[] = {{"DUP", "07:30", "255"}, {"MAR", "08:30", "2067276"}, {"LEF", "13:00", "16753920"}};
 
-std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
+amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
 {
     auto d = RemoteObjectFactory::serveur_fiche_donnee();
     d->champ = champ;
@@ -117,10 +118,10 @@ bool SampleValueFields::handles(const Client_Composant_Evenement &field)
     return field.champ == QLatin1String("TRANSP") && field.evenement == QLatin1String("VC");
 }
 
-std::shared_ptr<Serveur_Reponse> SampleValueFields::answer(const Client_Composant_Evenement &field, const QString &model)
+amf::Ptr<Serveur_Reponse> SampleValueFields::answer(const Client_Composant_Evenement &field, const QString &model)
 {
     auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(std::make_shared<Serveur_Fiche_Content>());
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
     auto content = reponse->FicheContent();
     content->modele = model;
     content->proprietes = amf::makeList();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QString>
 
 #include <memory>
@@ -24,5 +25,5 @@ public:
     static bool handles(const Client_Composant_Evenement &field);
     // The carrier as the server keeps it, with the carrier's usual pickup
     // time and marking colour.
-    static std::shared_ptr<Serveur_Reponse> answer(const Client_Composant_Evenement &field, const QString &model);
+    static amf::Ptr<Serveur_Reponse> answer(const Client_Composant_Evenement &field, const QString &model);
 };

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "AMFProxy.h"
 
 #include "TrelmoMobiliteConstants.h"
@@ -90,7 +91,7 @@ amf::Value text(const QString &s)
     return s.isNull() ? amf::Value::null() : amf::Value(s);
 }
 
-amf::Value listOf(const QList<std::shared_ptr<Pair>> &pairs)
+amf::Value listOf(const QList<amf::Ptr<Pair>> &pairs)
 {
     QList<amf::Value> items;
     items.reserve(pairs.size());
@@ -121,7 +122,7 @@ AMFProxy::~AMFProxy()
         s_instance = nullptr;
 }
 
-void AMFProxy::connect(const std::shared_ptr<Client_Connexion> &request, const QString &gateway,
+void AMFProxy::connect(const amf::Ptr<Client_Connexion> &request, const QString &gateway,
                        ConnectCallback onSuccess, FailureCallback onFailure)
 {
     remoting::Channel channel;
@@ -214,20 +215,20 @@ void AMFProxy::acceptDisclaimer()
     send(QStringLiteral("acceptDisclaimer"), {}, {}, {});
 }
 
-void AMFProxy::getFiche(const std::shared_ptr<Client_Fiche_Config> &config, ReponseCallback callback)
+void AMFProxy::getFiche(const amf::Ptr<Client_Fiche_Config> &config, ReponseCallback callback)
 {
     sendReponse(QStringLiteral("ficheGetFiche"), {amf::Value(config)}, callback, faultfuncCallback,
                 ReponseAnswer::DecodedNullIsFault);
 }
 
-void AMFProxy::fiche_Traitement(const QString &step, const std::shared_ptr<Client_Fiche_Config> &config,
-                                const std::shared_ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback)
+void AMFProxy::fiche_Traitement(const QString &step, const amf::Ptr<Client_Fiche_Config> &config,
+                                const amf::Ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback)
 {
     sendReponse(QStringLiteral("ficheTraitement"), {text(step), amf::Value(config), amf::Value(evenement)},
                 callback, faultfuncCallback, ReponseAnswer::DecodedNullIsFault);
 }
 
-void AMFProxy::fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &evenement, EventCallback callback)
+void AMFProxy::fiche_getEvent(const amf::Ptr<Client_Fiche_Evenement> &evenement, EventCallback callback)
 {
     const FaultHandler onFault = faultfuncCallback;
     QString champ;
@@ -250,7 +251,7 @@ void AMFProxy::fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &eve
          onFault);
 }
 
-void AMFProxy::suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config, SuiviCallback callback)
+void AMFProxy::suivi_GetSuivi(const amf::Ptr<Client_Suivi_Config> &config, SuiviCallback callback)
 {
     if (!config)
         return;
@@ -276,19 +277,19 @@ void AMFProxy::suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config
          onFault);
 }
 
-void AMFProxy::suivi_Traitement(const std::shared_ptr<Client_Suivi_Traitement> &traitement,
+void AMFProxy::suivi_Traitement(const amf::Ptr<Client_Suivi_Traitement> &traitement,
                                 TraitementCallback callback, bool handBack)
 {
     ReponseCallback deliver;
     if (callback) {
         const auto kept = handBack ? traitement : nullptr;
-        deliver = [callback, kept](const std::shared_ptr<Serveur_Reponse> &reponse) { callback(reponse, kept); };
+        deliver = [callback, kept](const amf::Ptr<Serveur_Reponse> &reponse) { callback(reponse, kept); };
     }
     sendReponse(QStringLiteral("suiviTraitement"), {amf::Value(traitement)}, deliver, faultfuncCallback,
                 ReponseAnswer::RetypedNullIsFault);
 }
 
-void AMFProxy::selectionMultiple(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config, bool flag,
+void AMFProxy::selectionMultiple(const amf::Ptr<Serveur_Selection_Multiple_Config> &config, bool flag,
                                  SelectionCallback callback)
 {
     const FaultHandler onFault = faultfuncCallback;
@@ -307,7 +308,7 @@ void AMFProxy::selectionMultiple(const std::shared_ptr<Serveur_Selection_Multipl
          onFault);
 }
 
-void AMFProxy::selectionMultiple_Fermeture(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config,
+void AMFProxy::selectionMultiple_Fermeture(const amf::Ptr<Serveur_Selection_Multiple_Config> &config,
                                            ReponseCallback callback)
 {
     sendReponse(QStringLiteral("selectionMultipleFermeture"),
@@ -315,13 +316,13 @@ void AMFProxy::selectionMultiple_Fermeture(const std::shared_ptr<Serveur_Selecti
                 faultfuncCallback);
 }
 
-void AMFProxy::sendCommand(const QList<std::shared_ptr<Pair>> &pairs, ReponseCallback callback,
+void AMFProxy::sendCommand(const QList<amf::Ptr<Pair>> &pairs, ReponseCallback callback,
                            FaultHandler onFault)
 {
     sendReponse(QStringLiteral("sendCommand"), {listOf(pairs)}, callback, onFault);
 }
 
-void AMFProxy::sendDataPair(const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+void AMFProxy::sendDataPair(const QList<amf::Ptr<Pair>> &pairs, const QString &mode,
                             ReponseCallback callback, FaultHandler onFault)
 {
     sendReponse(QStringLiteral("sendDataPair"), {listOf(pairs), text(mode)}, callback, onFault);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/Platform.h"
+#include "frontal/remotevalues/User.h"
 #include "frontal/model/GuardedCallback.h"
 #include "platform/remoting/RemoteService.h"
 
@@ -41,16 +43,16 @@ class AMFProxy : public QObject
     Q_OBJECT
 public:
     using FaultHandler = GuardedCallback<const remoting::Fault &>;
-    using ConnectCallback = GuardedCallback<const std::shared_ptr<Serveur_Connexion_Result> &>;
+    using ConnectCallback = GuardedCallback<const amf::Ptr<Serveur_Connexion_Result> &>;
     using FailureCallback = GuardedCallback<const QString &>;
-    using ReponseCallback = GuardedCallback<const std::shared_ptr<Serveur_Reponse> &>;
+    using ReponseCallback = GuardedCallback<const amf::Ptr<Serveur_Reponse> &>;
     // The answer and the field name of the event's first element.
-    using EventCallback = GuardedCallback<const std::shared_ptr<Serveur_Reponse> &, const QString &>;
-    using SuiviCallback = GuardedCallback<const std::shared_ptr<Serveur_Suivi_Content> &>;
+    using EventCallback = GuardedCallback<const amf::Ptr<Serveur_Reponse> &, const QString &>;
+    using SuiviCallback = GuardedCallback<const amf::Ptr<Serveur_Suivi_Content> &>;
     // The answer, then the request when the caller asked for it (else null).
     using TraitementCallback =
-        GuardedCallback<const std::shared_ptr<Serveur_Reponse> &, const std::shared_ptr<Client_Suivi_Traitement> &>;
-    using SelectionCallback = GuardedCallback<const std::shared_ptr<Serveur_Selection_Multiple> &>;
+        GuardedCallback<const amf::Ptr<Serveur_Reponse> &, const amf::Ptr<Client_Suivi_Traitement> &>;
+    using SelectionCallback = GuardedCallback<const amf::Ptr<Serveur_Selection_Multiple> &>;
     using TextCallback = GuardedCallback<const QString &>;
 
     // Made on first use, owned by the application object.
@@ -59,7 +61,7 @@ public:
 
     // The user of the last login answer; null before it, or when that answer
     // held none. Sent first, whole, by every operation but connexion.
-    std::shared_ptr<User> user() const { return m_user; }
+    amf::Ptr<User> user() const { return m_user; }
 
     // The fault slot: a screen stores its handler here just before a call;
     // getFiche, fiche_Traitement, fiche_getEvent, suivi_GetSuivi,
@@ -82,32 +84,32 @@ public:
     // with the request alone. Any fault, a null answer, or an answer that is
     // not a login answer, calls only onFailure, with
     // MessageLabel::CONNECTERROR().
-    void connect(const std::shared_ptr<Client_Connexion> &request, const QString &gateway,
+    void connect(const amf::Ptr<Client_Connexion> &request, const QString &gateway,
                  ConnectCallback onSuccess, FailureCallback onFailure);
     void deconnexion();
     void acceptDisclaimer();
 
-    void getFiche(const std::shared_ptr<Client_Fiche_Config> &config, ReponseCallback callback);
+    void getFiche(const amf::Ptr<Client_Fiche_Config> &config, ReponseCallback callback);
     // step: "ouverture" or "validation".
-    void fiche_Traitement(const QString &step, const std::shared_ptr<Client_Fiche_Config> &config,
-                          const std::shared_ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback = {});
-    void fiche_getEvent(const std::shared_ptr<Client_Fiche_Evenement> &evenement, EventCallback callback);
+    void fiche_Traitement(const QString &step, const amf::Ptr<Client_Fiche_Config> &config,
+                          const amf::Ptr<Client_Fiche_Evenement> &evenement, ReponseCallback callback = {});
+    void fiche_getEvent(const amf::Ptr<Client_Fiche_Evenement> &evenement, EventCallback callback);
     // Asked with the program before each list request: a content it gives is
     // answered (on the next pass of the event loop) without asking the server.
-    using SuiviLookup = std::function<std::shared_ptr<Serveur_Suivi_Content>(const QString &program)>;
+    using SuiviLookup = std::function<amf::Ptr<Serveur_Suivi_Content>(const QString &program)>;
     void setSuiviLookup(SuiviLookup lookup) { m_suiviLookup = std::move(lookup); }
     // A null request sends nothing.
-    void suivi_GetSuivi(const std::shared_ptr<Client_Suivi_Config> &config, SuiviCallback callback);
+    void suivi_GetSuivi(const amf::Ptr<Client_Suivi_Config> &config, SuiviCallback callback);
     // Without a callback the answer is dropped.
-    void suivi_Traitement(const std::shared_ptr<Client_Suivi_Traitement> &traitement,
+    void suivi_Traitement(const amf::Ptr<Client_Suivi_Traitement> &traitement,
                           TraitementCallback callback = {}, bool handBack = false);
-    void selectionMultiple(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config, bool flag,
+    void selectionMultiple(const amf::Ptr<Serveur_Selection_Multiple_Config> &config, bool flag,
                            SelectionCallback callback);
-    void selectionMultiple_Fermeture(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config,
+    void selectionMultiple_Fermeture(const amf::Ptr<Serveur_Selection_Multiple_Config> &config,
                                      ReponseCallback callback);
-    void sendCommand(const QList<std::shared_ptr<Pair>> &pairs, ReponseCallback callback = {},
+    void sendCommand(const QList<amf::Ptr<Pair>> &pairs, ReponseCallback callback = {},
                      FaultHandler onFault = {});
-    void sendDataPair(const QList<std::shared_ptr<Pair>> &pairs, const QString &mode,
+    void sendDataPair(const QList<amf::Ptr<Pair>> &pairs, const QString &mode,
                       ReponseCallback callback = {}, FaultHandler onFault = {});
     // The address to open; a fault, or an answer that is no text, calls nothing.
     void getCryptedUrl(const QString &userName, const QString &fileName, TextCallback callback);
@@ -129,7 +131,7 @@ private:
 
     Platform m_platform;
     int m_timeoutMs;
-    std::shared_ptr<User> m_user;
+    amf::Ptr<User> m_user;
     remoting::RemoteService *m_service = nullptr; // a child; remade by each connect
     // The gateway's cookies, kept for the run across the channels of every
     // connect.

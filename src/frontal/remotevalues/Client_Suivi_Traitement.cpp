@@ -1,13 +1,15 @@
+#include "platform/amf/Ptr.h"
 #include "Client_Suivi_Traitement.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<Client_Fiche_Evenement> Client_Suivi_Traitement::Evenements() const
+amf::Ptr<Client_Fiche_Evenement> Client_Suivi_Traitement::Evenements() const
 {
     return nullptr;
 }
 
-void Client_Suivi_Traitement::setEvenements(const std::shared_ptr<Client_Fiche_Evenement> &)
+void Client_Suivi_Traitement::setEvenements(const amf::Ptr<Client_Fiche_Evenement> &)
 {
 }
 

@@ -24,8 +24,8 @@ public:
     // A variant holds its own member of its family; a base record holds none:
     // get gives null and set does nothing. Set copies the given record into the
     // member, which keeps its identity.
-    virtual std::shared_ptr<Client_Fiche_Evenement> Evenements() const;
-    virtual void setEvenements(const std::shared_ptr<Client_Fiche_Evenement> &value);
+    virtual amf::Ptr<Client_Fiche_Evenement> Evenements() const;
+    virtual void setEvenements(const amf::Ptr<Client_Fiche_Evenement> &value);
 
     // Fields by value, collections and byte arrays shared, nested members through
     // the accessors.

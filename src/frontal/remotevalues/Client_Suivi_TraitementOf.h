@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
 
@@ -11,10 +12,10 @@ template<class Self, class Client_Fiche_EvenementVariant>
 class Client_Suivi_TraitementOf : public amf::RecordOf<Self, Client_Suivi_Traitement>
 {
 public:
-    std::shared_ptr<Client_Fiche_EvenementVariant> evenements;
+    amf::Ptr<Client_Fiche_EvenementVariant> evenements;
 
-    std::shared_ptr<Client_Fiche_Evenement> Evenements() const override { return evenements; }
-    void setEvenements(const std::shared_ptr<Client_Fiche_Evenement> &value) override
+    amf::Ptr<Client_Fiche_Evenement> Evenements() const override { return evenements; }
+    void setEvenements(const amf::Ptr<Client_Fiche_Evenement> &value) override
     {
         remotevalues::setNested(evenements, value);
     }

@@ -19,7 +19,7 @@ inline void copyFields(amf::Record &target, const amf::Record &source, const amf
 // then overwritten from `given`, so it keeps its identity; `given` itself is
 // never stored. An absent `given` leaves the member absent.
 template<class Variant, class Base>
-void setNested(std::shared_ptr<Variant> &member, const std::shared_ptr<Base> &given)
+void setNested(amf::Ptr<Variant> &member, const amf::Ptr<Base> &given)
 {
     if (!given) {
         member.reset();
@@ -28,7 +28,7 @@ void setNested(std::shared_ptr<Variant> &member, const std::shared_ptr<Base> &gi
     if (member.get() == given.get())
         return;
     if (!member)
-        member = std::make_shared<Variant>();
+        member = amf::make<Variant>();
     member->copy(*given);
 }
 

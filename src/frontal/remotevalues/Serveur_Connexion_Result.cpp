@@ -1,22 +1,25 @@
+#include "platform/amf/Ptr.h"
 #include "Serveur_Connexion_Result.h"
+#include "frontal/remotevalues/Serveur_Menu_Result.h"
+#include "frontal/remotevalues/User.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<User> Serveur_Connexion_Result::Utilisateur() const
+amf::Ptr<User> Serveur_Connexion_Result::Utilisateur() const
 {
     return nullptr;
 }
 
-void Serveur_Connexion_Result::setUtilisateur(const std::shared_ptr<User> &)
+void Serveur_Connexion_Result::setUtilisateur(const amf::Ptr<User> &)
 {
 }
 
-std::shared_ptr<Serveur_Menu_Result> Serveur_Connexion_Result::Menu() const
+amf::Ptr<Serveur_Menu_Result> Serveur_Connexion_Result::Menu() const
 {
     return nullptr;
 }
 
-void Serveur_Connexion_Result::setMenu(const std::shared_ptr<Serveur_Menu_Result> &)
+void Serveur_Connexion_Result::setMenu(const amf::Ptr<Serveur_Menu_Result> &)
 {
 }
 

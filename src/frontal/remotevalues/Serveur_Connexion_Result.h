@@ -22,10 +22,10 @@ public:
     // A variant holds its own member of its family; a base record holds none:
     // get gives null and set does nothing. Set copies the given record into the
     // member, which keeps its identity.
-    virtual std::shared_ptr<User> Utilisateur() const;
-    virtual void setUtilisateur(const std::shared_ptr<User> &value);
-    virtual std::shared_ptr<Serveur_Menu_Result> Menu() const;
-    virtual void setMenu(const std::shared_ptr<Serveur_Menu_Result> &value);
+    virtual amf::Ptr<User> Utilisateur() const;
+    virtual void setUtilisateur(const amf::Ptr<User> &value);
+    virtual amf::Ptr<Serveur_Menu_Result> Menu() const;
+    virtual void setMenu(const amf::Ptr<Serveur_Menu_Result> &value);
 
     // Fields by value, collections and byte arrays shared, nested members through
     // the accessors.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Serveur_Connexion_Result.h"
 
@@ -11,16 +12,16 @@ template<class Self, class UserVariant, class Serveur_Menu_ResultVariant>
 class Serveur_Connexion_ResultOf : public amf::RecordOf<Self, Serveur_Connexion_Result>
 {
 public:
-    std::shared_ptr<UserVariant> utilisateur;
-    std::shared_ptr<Serveur_Menu_ResultVariant> menu;
+    amf::Ptr<UserVariant> utilisateur;
+    amf::Ptr<Serveur_Menu_ResultVariant> menu;
 
-    std::shared_ptr<User> Utilisateur() const override { return utilisateur; }
-    void setUtilisateur(const std::shared_ptr<User> &value) override
+    amf::Ptr<User> Utilisateur() const override { return utilisateur; }
+    void setUtilisateur(const amf::Ptr<User> &value) override
     {
         remotevalues::setNested(utilisateur, value);
     }
-    std::shared_ptr<Serveur_Menu_Result> Menu() const override { return menu; }
-    void setMenu(const std::shared_ptr<Serveur_Menu_Result> &value) override
+    amf::Ptr<Serveur_Menu_Result> Menu() const override { return menu; }
+    void setMenu(const amf::Ptr<Serveur_Menu_Result> &value) override
     {
         remotevalues::setNested(menu, value);
     }

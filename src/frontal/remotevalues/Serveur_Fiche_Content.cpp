@@ -1,22 +1,25 @@
+#include "platform/amf/Ptr.h"
 #include "Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Fiche_Structure.h"
+#include "frontal/remotevalues/Serveur_TRIMM.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<Serveur_Fiche_Structure> Serveur_Fiche_Content::Structure() const
+amf::Ptr<Serveur_Fiche_Structure> Serveur_Fiche_Content::Structure() const
 {
     return nullptr;
 }
 
-void Serveur_Fiche_Content::setStructure(const std::shared_ptr<Serveur_Fiche_Structure> &)
+void Serveur_Fiche_Content::setStructure(const amf::Ptr<Serveur_Fiche_Structure> &)
 {
 }
 
-std::shared_ptr<Serveur_TRIMM> Serveur_Fiche_Content::Trimm() const
+amf::Ptr<Serveur_TRIMM> Serveur_Fiche_Content::Trimm() const
 {
     return nullptr;
 }
 
-void Serveur_Fiche_Content::setTrimm(const std::shared_ptr<Serveur_TRIMM> &)
+void Serveur_Fiche_Content::setTrimm(const amf::Ptr<Serveur_TRIMM> &)
 {
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Serveur_Fiche_Content.h"
 
@@ -11,16 +12,16 @@ template<class Self, class Serveur_Fiche_StructureVariant, class Serveur_TRIMMVa
 class Serveur_Fiche_ContentOf : public amf::RecordOf<Self, Serveur_Fiche_Content>
 {
 public:
-    std::shared_ptr<Serveur_Fiche_StructureVariant> structure;
-    std::shared_ptr<Serveur_TRIMMVariant> trimm;
+    amf::Ptr<Serveur_Fiche_StructureVariant> structure;
+    amf::Ptr<Serveur_TRIMMVariant> trimm;
 
-    std::shared_ptr<Serveur_Fiche_Structure> Structure() const override { return structure; }
-    void setStructure(const std::shared_ptr<Serveur_Fiche_Structure> &value) override
+    amf::Ptr<Serveur_Fiche_Structure> Structure() const override { return structure; }
+    void setStructure(const amf::Ptr<Serveur_Fiche_Structure> &value) override
     {
         remotevalues::setNested(structure, value);
     }
-    std::shared_ptr<Serveur_TRIMM> Trimm() const override { return trimm; }
-    void setTrimm(const std::shared_ptr<Serveur_TRIMM> &value) override
+    amf::Ptr<Serveur_TRIMM> Trimm() const override { return trimm; }
+    void setTrimm(const amf::Ptr<Serveur_TRIMM> &value) override
     {
         remotevalues::setNested(trimm, value);
     }

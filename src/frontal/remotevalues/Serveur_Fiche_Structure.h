@@ -6,14 +6,14 @@
 #include <QString>
 #include <memory>
 
-class Plenor;
+#include "frontal/remotevalues/plenor2/Plenor.h"
 
 // The layout of a record form.
 class Serveur_Fiche_Structure : public amf::RecordOf<Serveur_Fiche_Structure>
 {
 public:
     amf::ArrayPtr composants;
-    std::shared_ptr<Plenor> plenor;
+    amf::Ptr<Plenor> plenor;
 
     // Fields by value; collections and byte arrays shared.
     void copy(const Serveur_Fiche_Structure &other);

@@ -1,22 +1,25 @@
+#include "platform/amf/Ptr.h"
 #include "Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<Serveur_Fiche_Content> Serveur_Reponse::FicheContent() const
+amf::Ptr<Serveur_Fiche_Content> Serveur_Reponse::FicheContent() const
 {
     return nullptr;
 }
 
-void Serveur_Reponse::setFicheContent(const std::shared_ptr<Serveur_Fiche_Content> &)
+void Serveur_Reponse::setFicheContent(const amf::Ptr<Serveur_Fiche_Content> &)
 {
 }
 
-std::shared_ptr<Serveur_Suivi_Content> Serveur_Reponse::SuiviContent() const
+amf::Ptr<Serveur_Suivi_Content> Serveur_Reponse::SuiviContent() const
 {
     return nullptr;
 }
 
-void Serveur_Reponse::setSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &)
+void Serveur_Reponse::setSuiviContent(const amf::Ptr<Serveur_Suivi_Content> &)
 {
 }
 

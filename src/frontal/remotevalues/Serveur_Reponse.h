@@ -20,10 +20,10 @@ public:
     // A variant holds its own member of its family; a base record holds none:
     // get gives null and set does nothing. Set copies the given record into the
     // member, which keeps its identity.
-    virtual std::shared_ptr<Serveur_Fiche_Content> FicheContent() const;
-    virtual void setFicheContent(const std::shared_ptr<Serveur_Fiche_Content> &value);
-    virtual std::shared_ptr<Serveur_Suivi_Content> SuiviContent() const;
-    virtual void setSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &value);
+    virtual amf::Ptr<Serveur_Fiche_Content> FicheContent() const;
+    virtual void setFicheContent(const amf::Ptr<Serveur_Fiche_Content> &value);
+    virtual amf::Ptr<Serveur_Suivi_Content> SuiviContent() const;
+    virtual void setSuiviContent(const amf::Ptr<Serveur_Suivi_Content> &value);
 
     // Fields by value, collections and byte arrays shared, nested members through
     // the accessors.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
 
@@ -11,16 +12,16 @@ template<class Self, class Serveur_Fiche_ContentVariant, class Serveur_Suivi_Con
 class Serveur_ReponseOf : public amf::RecordOf<Self, Serveur_Reponse>
 {
 public:
-    std::shared_ptr<Serveur_Fiche_ContentVariant> ficheContent;
-    std::shared_ptr<Serveur_Suivi_ContentVariant> suiviContent;
+    amf::Ptr<Serveur_Fiche_ContentVariant> ficheContent;
+    amf::Ptr<Serveur_Suivi_ContentVariant> suiviContent;
 
-    std::shared_ptr<Serveur_Fiche_Content> FicheContent() const override { return ficheContent; }
-    void setFicheContent(const std::shared_ptr<Serveur_Fiche_Content> &value) override
+    amf::Ptr<Serveur_Fiche_Content> FicheContent() const override { return ficheContent; }
+    void setFicheContent(const amf::Ptr<Serveur_Fiche_Content> &value) override
     {
         remotevalues::setNested(ficheContent, value);
     }
-    std::shared_ptr<Serveur_Suivi_Content> SuiviContent() const override { return suiviContent; }
-    void setSuiviContent(const std::shared_ptr<Serveur_Suivi_Content> &value) override
+    amf::Ptr<Serveur_Suivi_Content> SuiviContent() const override { return suiviContent; }
+    void setSuiviContent(const amf::Ptr<Serveur_Suivi_Content> &value) override
     {
         remotevalues::setNested(suiviContent, value);
     }

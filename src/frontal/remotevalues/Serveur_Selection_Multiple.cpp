@@ -1,13 +1,15 @@
+#include "platform/amf/Ptr.h"
 #include "Serveur_Selection_Multiple.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple_Structure.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<Serveur_Selection_Multiple_Structure> Serveur_Selection_Multiple::Structure() const
+amf::Ptr<Serveur_Selection_Multiple_Structure> Serveur_Selection_Multiple::Structure() const
 {
     return nullptr;
 }
 
-void Serveur_Selection_Multiple::setStructure(const std::shared_ptr<Serveur_Selection_Multiple_Structure> &)
+void Serveur_Selection_Multiple::setStructure(const amf::Ptr<Serveur_Selection_Multiple_Structure> &)
 {
 }
 

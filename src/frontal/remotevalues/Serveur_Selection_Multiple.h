@@ -18,8 +18,8 @@ public:
     // A variant holds its own member of its family; a base record holds none:
     // get gives null and set does nothing. Set copies the given record into the
     // member, which keeps its identity.
-    virtual std::shared_ptr<Serveur_Selection_Multiple_Structure> Structure() const;
-    virtual void setStructure(const std::shared_ptr<Serveur_Selection_Multiple_Structure> &value);
+    virtual amf::Ptr<Serveur_Selection_Multiple_Structure> Structure() const;
+    virtual void setStructure(const amf::Ptr<Serveur_Selection_Multiple_Structure> &value);
 
     // Fields by value, collections and byte arrays shared, nested members through
     // the accessors.

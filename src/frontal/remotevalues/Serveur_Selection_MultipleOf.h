@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Serveur_Selection_Multiple.h"
 
@@ -11,10 +12,10 @@ template<class Self, class Serveur_Selection_Multiple_StructureVariant>
 class Serveur_Selection_MultipleOf : public amf::RecordOf<Self, Serveur_Selection_Multiple>
 {
 public:
-    std::shared_ptr<Serveur_Selection_Multiple_StructureVariant> structure;
+    amf::Ptr<Serveur_Selection_Multiple_StructureVariant> structure;
 
-    std::shared_ptr<Serveur_Selection_Multiple_Structure> Structure() const override { return structure; }
-    void setStructure(const std::shared_ptr<Serveur_Selection_Multiple_Structure> &value) override
+    amf::Ptr<Serveur_Selection_Multiple_Structure> Structure() const override { return structure; }
+    void setStructure(const amf::Ptr<Serveur_Selection_Multiple_Structure> &value) override
     {
         remotevalues::setNested(structure, value);
     }

@@ -1,22 +1,25 @@
+#include "platform/amf/Ptr.h"
 #include "Serveur_Suivi_Content.h"
+#include "frontal/remotevalues/Serveur_Suivi_Modele.h"
+#include "frontal/remotevalues/Serveur_TRIMM.h"
 
 #include "frontal/remotevalues/RemoteValue.h"
 
-std::shared_ptr<Serveur_Suivi_Modele> Serveur_Suivi_Content::Modele() const
+amf::Ptr<Serveur_Suivi_Modele> Serveur_Suivi_Content::Modele() const
 {
     return nullptr;
 }
 
-void Serveur_Suivi_Content::setModele(const std::shared_ptr<Serveur_Suivi_Modele> &)
+void Serveur_Suivi_Content::setModele(const amf::Ptr<Serveur_Suivi_Modele> &)
 {
 }
 
-std::shared_ptr<Serveur_TRIMM> Serveur_Suivi_Content::Trimm() const
+amf::Ptr<Serveur_TRIMM> Serveur_Suivi_Content::Trimm() const
 {
     return nullptr;
 }
 
-void Serveur_Suivi_Content::setTrimm(const std::shared_ptr<Serveur_TRIMM> &)
+void Serveur_Suivi_Content::setTrimm(const amf::Ptr<Serveur_TRIMM> &)
 {
 }
 

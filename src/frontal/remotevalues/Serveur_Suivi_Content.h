@@ -33,10 +33,10 @@ public:
     // A variant holds its own member of its family; a base record holds none:
     // get gives null and set does nothing. Set copies the given record into the
     // member, which keeps its identity.
-    virtual std::shared_ptr<Serveur_Suivi_Modele> Modele() const;
-    virtual void setModele(const std::shared_ptr<Serveur_Suivi_Modele> &value);
-    virtual std::shared_ptr<Serveur_TRIMM> Trimm() const;
-    virtual void setTrimm(const std::shared_ptr<Serveur_TRIMM> &value);
+    virtual amf::Ptr<Serveur_Suivi_Modele> Modele() const;
+    virtual void setModele(const amf::Ptr<Serveur_Suivi_Modele> &value);
+    virtual amf::Ptr<Serveur_TRIMM> Trimm() const;
+    virtual void setTrimm(const amf::Ptr<Serveur_TRIMM> &value);
 
     // Fields by value, collections and byte arrays shared, nested members through
     // the accessors.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/RemoteValue.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 
@@ -11,16 +12,16 @@ template<class Self, class Serveur_Suivi_ModeleVariant, class Serveur_TRIMMVaria
 class Serveur_Suivi_ContentOf : public amf::RecordOf<Self, Serveur_Suivi_Content>
 {
 public:
-    std::shared_ptr<Serveur_Suivi_ModeleVariant> modele;
-    std::shared_ptr<Serveur_TRIMMVariant> trimm;
+    amf::Ptr<Serveur_Suivi_ModeleVariant> modele;
+    amf::Ptr<Serveur_TRIMMVariant> trimm;
 
-    std::shared_ptr<Serveur_Suivi_Modele> Modele() const override { return modele; }
-    void setModele(const std::shared_ptr<Serveur_Suivi_Modele> &value) override
+    amf::Ptr<Serveur_Suivi_Modele> Modele() const override { return modele; }
+    void setModele(const amf::Ptr<Serveur_Suivi_Modele> &value) override
     {
         remotevalues::setNested(modele, value);
     }
-    std::shared_ptr<Serveur_TRIMM> Trimm() const override { return trimm; }
-    void setTrimm(const std::shared_ptr<Serveur_TRIMM> &value) override
+    amf::Ptr<Serveur_TRIMM> Trimm() const override { return trimm; }
+    void setTrimm(const amf::Ptr<Serveur_TRIMM> &value) override
     {
         remotevalues::setNested(trimm, value);
     }

@@ -25,9 +25,7 @@ public:
     template<class T>
     void add(const QString &alias)
     {
-        // Records made while decoding may chain without bound; they are freed
-        // without recursion.
-        add(alias, std::type_index(typeid(T)), [] { return RecordPtr(new T, detail::DeferredDelete()); });
+        add(alias, std::type_index(typeid(T)), [] { return RecordPtr(new T); });
     }
     void add(const QString &alias, std::type_index type, Factory factory);
 

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -27,6 +28,13 @@ struct Traits
     QList<const Field *> fields;
     bool duplicateMembers = false; // a sealed name twice: refused for a record
     QSet<QString> memberSet; // filled on first need
+    // What generic objects of these traits share: the sealed layout, and the
+    // last list of dynamic member names seen (rows of a list are alike).
+    detail::GenericShapePtr sealedShape;
+    detail::GenericShapePtr lastShape;
+    // Room for dynamic members to make inside the next object: as many as
+    // the previous object had.
+    qsizetype dynamicGuess = 0;
 };
 
 // What Record::setMember does, with the field already looked up, for a
@@ -36,7 +44,7 @@ void setRecordMember(Record &record, const QString &name, const Field *field, co
 {
     if (field && field->set(record, value))
         return;
-    record.extraMembers.emplaceBack(name, value);
+    record.appendExtraMember(name, value);
 }
 
 enum class CompactMessage { Async, Acknowledge, Command };
@@ -84,6 +92,7 @@ public:
         for (const Value &v : std::as_const(m_made))
             clearContainer(v);
         std::vector<QPair<QString, Value>>().swap(m_pending);
+        std::vector<QString>().swap(m_pendingNames);
     }
 
     const QList<Value> &made()
@@ -190,6 +199,16 @@ private:
         return n;
     }
     void unclaim(qsizetype n, qsizetype minBytesEach) { m_claimed -= n * minBytesEach; }
+    // An item read took its bytes out of those left: its share of the claim
+    // is given back, so that the containers read after it (the rows of a
+    // list) get their room too.
+    void consumed(qsizetype &reserved, qsizetype minBytesEach)
+    {
+        if (reserved > 0) {
+            --reserved;
+            m_claimed -= minBytesEach;
+        }
+    }
 
     void checkCount(std::uint32_t count, qsizetype minBytesEach, const char *what) const
     {
@@ -313,7 +332,7 @@ private:
         if (!(u & 1))
             return objectReference(u);
         const std::uint32_t denseCount = u >> 1;
-        ArrayPtr a = into ? into : std::make_shared<Array>();
+        ArrayPtr a = into ? into : make<Array>();
         addObject(Value(a));
         enter();
         for (;;) {
@@ -324,10 +343,12 @@ private:
             a->associative.emplaceBack(std::move(key), std::move(v));
         }
         checkCount(denseCount, 1, "an array");
-        const qsizetype reserved = claim(denseCount, 1);
+        qsizetype reserved = claim(denseCount, 1);
         a->dense.reserve(reserved);
-        for (std::uint32_t i = 0; i < denseCount; ++i)
+        for (std::uint32_t i = 0; i < denseCount; ++i) {
             a->dense.append(readValue());
+            consumed(reserved, 1);
+        }
         unclaim(reserved, 1);
         leave();
         return Value(a);
@@ -388,46 +409,119 @@ private:
         return readGenericObject(*traits);
     }
 
-    // An object of a class no record stands for: its members as they come.
-    [[gnu::noinline]] Value readGenericObject(const Traits &traitsRef)
+    // An object of a class no record stands for: its members as they come,
+    // their values inside the object's own allocation and their names shared
+    // with the objects of the same traits.
+    [[gnu::noinline]] Value readGenericObject(Traits &traits)
     {
-        const Traits *traits = &traitsRef;
-        auto object = std::make_shared<GenericObject>(traits->className);
-        object->sealedCount = int(traits->members.size());
-        object->dynamic = traits->dynamic;
+        const qsizetype sealed = traits.members.size();
+        const qsizetype capacity = claim(std::uint32_t(std::min<qsizetype>(sealed + (traits.dynamic ? traits.dynamicGuess : 0),
+                                                      std::numeric_limits<std::uint32_t>::max())),
+                    1);
+        GenericObjectPtr object = GenericAccess::create({}, capacity);
+        GenericObject &o = *object;
         addObject(Value(ObjectPtr(object)));
         enter();
+        // Members past the room go on stacks shared by all the objects being
+        // read, with the names of the dynamic ones held inside.
+        const std::size_t from = m_pending.size();
+        const std::size_t namesFrom = m_pendingNames.size();
         // A member named twice is kept twice: nothing is dropped, and the
         // object goes back as it came.
-        const qsizetype reserved = claim(std::uint32_t(traits->members.size()), 1);
-        object->extraMembers.reserve(reserved);
-        for (const QString &name : std::as_const(traits->members)) {
+        qsizetype unread = capacity;
+        for (const QString &name : std::as_const(traits.members)) {
             Value v = readValue();
-            object->extraMembers.emplaceBack(name, std::move(v));
+            consumed(unread, 1);
+            if (GenericAccess::inlineCount(o) < capacity)
+                GenericAccess::appendInline(o, std::move(v));
+            else
+                m_pending.emplace_back(name, std::move(v));
         }
-        unclaim(reserved, 1);
-        if (traits->dynamic) {
-            // Dynamic members come without a count: they gather on a stack
-            // shared by all the objects being read, so that each object's
-            // list is allocated once, at its exact size.
-            const std::size_t from = m_pending.size();
+        qsizetype dynamicCount = 0;
+        if (traits.dynamic) {
             for (;;) {
                 QString name = readText();
                 if (name.isEmpty())
                     break;
                 Value v = readValue();
-                m_pending.emplace_back(std::move(name), std::move(v));
+                consumed(unread, 1);
+                ++dynamicCount;
+                if (GenericAccess::inlineCount(o) < capacity && m_pending.size() == from) {
+                    GenericAccess::appendInline(o, std::move(v));
+                    m_pendingNames.push_back(std::move(name));
+                } else {
+                    m_pending.emplace_back(std::move(name), std::move(v));
+                }
             }
-            if (m_pending.size() > from) {
-                auto &members = object->extraMembers;
-                members.reserve(members.size() + qsizetype(m_pending.size() - from));
-                for (std::size_t i = from; i < m_pending.size(); ++i)
-                    members.append(std::move(m_pending[i]));
-                m_pending.resize(from);
-            }
+            traits.dynamicGuess = dynamicCount;
         }
+        unclaim(unread, 1);
+        GenericAccess::setShape(o, shapeFor(traits, GenericAccess::inlineCount(o), from, namesFrom));
+        m_pending.resize(from);
+        m_pendingNames.resize(namesFrom);
         leave();
         return Value(ObjectPtr(std::move(object)));
+    }
+
+    static bool sameNames(const QList<QString> &names, qsizetype at, const std::vector<QString> &stack,
+                          std::size_t from)
+    {
+        if (names.size() - at != qsizetype(stack.size() - from))
+            return false;
+        for (std::size_t i = from; i < stack.size(); ++i, ++at) {
+            const QString &a = names.at(at);
+            const QString &b = stack[i];
+            if (a.constData() != b.constData() && a != b)
+                return false;
+        }
+        return true;
+    }
+
+    // The shape of the object just read: the traits' own when it has no
+    // dynamic member, the last one seen when its dynamic names are the same,
+    // else a new one. Members that did not fit inside make a shape of the
+    // object's own.
+    detail::GenericShapePtr shapeFor(Traits &traits, qsizetype inlineCount, std::size_t from, std::size_t namesFrom)
+    {
+        const qsizetype sealed = traits.members.size();
+        const bool overflow = m_pending.size() > from;
+        const bool hasDynamicNames = m_pendingNames.size() > namesFrom;
+        if (!overflow) {
+            if (!hasDynamicNames) {
+                if (!traits.sealedShape)
+                    traits.sealedShape = newShape(traits);
+                return traits.sealedShape;
+            }
+            if (traits.lastShape && sameNames(traits.lastShape->names, sealed, m_pendingNames, namesFrom))
+                return traits.lastShape;
+        }
+        detail::GenericShapePtr shape = newShape(traits);
+        // Sealed members past the room are among the overflow, with their names.
+        shape->names.resize(std::min<qsizetype>(sealed, inlineCount));
+        shape->names.reserve(sealed + qsizetype(m_pendingNames.size() - namesFrom)
+                             + qsizetype(m_pending.size() - from));
+        for (std::size_t i = namesFrom; i < m_pendingNames.size(); ++i)
+            shape->names.append(m_pendingNames[i]);
+        if (overflow) {
+            shape->overflow.reserve(qsizetype(m_pending.size() - from));
+            for (std::size_t i = from; i < m_pending.size(); ++i) {
+                shape->names.append(m_pending[i].first);
+                shape->overflow.append(std::move(m_pending[i].second));
+            }
+        } else {
+            traits.lastShape = shape;
+        }
+        return shape;
+    }
+
+    static detail::GenericShapePtr newShape(const Traits &traits)
+    {
+        detail::GenericShapePtr shape(new detail::GenericShape);
+        shape->className = traits.className;
+        shape->names = traits.members;
+        shape->sealedCount = int(traits.members.size());
+        shape->dynamic = traits.dynamic;
+        return shape;
     }
 
     // A record holds one value per member: a member named twice would drop
@@ -472,11 +566,11 @@ private:
         if (className == arrayCollectionClass())
             return readArrayCollection();
         if (className == objectProxyClass()) {
-            auto proxy = std::make_shared<GenericObject>(className);
-            proxy->externalizable = true;
+            auto proxy = make<GenericObject>(className);
+            proxy->setExternalizable(true);
             addObject(Value(ObjectPtr(proxy)));
             enter();
-            proxy->body = readValue();
+            proxy->setBody(readValue());
             leave();
             return Value(ObjectPtr(std::move(proxy)));
         }
@@ -493,7 +587,7 @@ private:
     // array so that references to either slot give the same list.
     [[gnu::noinline]] Value readArrayCollection()
     {
-        auto list = std::make_shared<Array>();
+        auto list = make<Array>();
         list->wrapped = true;
         addObject(Value(list));
         enter();
@@ -589,19 +683,17 @@ private:
 
     [[gnu::noinline]] static void storeMessageFields(GenericObject &message, MessageFields &f, bool command)
     {
-        auto &m = message.extraMembers;
-        m.reserve(9);
-        m.append({QStringLiteral("body"), std::move(f.body)});
-        m.append({QStringLiteral("clientId"), std::move(f.clientId)});
-        m.append({QStringLiteral("correlationId"), std::move(f.correlationId)});
-        m.append({QStringLiteral("destination"), std::move(f.destination)});
-        m.append({QStringLiteral("headers"), std::move(f.headers)});
-        m.append({QStringLiteral("messageId"), std::move(f.messageId)});
-        m.append({QStringLiteral("timestamp"), std::move(f.timestamp)});
-        m.append({QStringLiteral("timeToLive"), std::move(f.timeToLive)});
+        message.appendExtraMember(QStringLiteral("body"), std::move(f.body));
+        message.appendExtraMember(QStringLiteral("clientId"), std::move(f.clientId));
+        message.appendExtraMember(QStringLiteral("correlationId"), std::move(f.correlationId));
+        message.appendExtraMember(QStringLiteral("destination"), std::move(f.destination));
+        message.appendExtraMember(QStringLiteral("headers"), std::move(f.headers));
+        message.appendExtraMember(QStringLiteral("messageId"), std::move(f.messageId));
+        message.appendExtraMember(QStringLiteral("timestamp"), std::move(f.timestamp));
+        message.appendExtraMember(QStringLiteral("timeToLive"), std::move(f.timeToLive));
         if (command)
-            m.append({QStringLiteral("operation"), std::move(f.operation)});
-        message.sealedCount = int(m.size());
+            message.appendExtraMember(QStringLiteral("operation"), std::move(f.operation));
+        message.setSealedCount(int(message.extraCount()));
     }
 
     [[gnu::noinline]] Value readCompactMessage(CompactMessage kind)
@@ -609,7 +701,7 @@ private:
         static const char *const classNames[] = {"flex.messaging.messages.AsyncMessage",
                                                  "flex.messaging.messages.AcknowledgeMessage",
                                                  "flex.messaging.messages.CommandMessage"};
-        auto message = std::make_shared<GenericObject>(QString::fromLatin1(classNames[int(kind)]));
+        auto message = make<GenericObject>(QString::fromLatin1(classNames[int(kind)]));
         addObject(Value(ObjectPtr(message)));
         enter();
         const auto fields = std::make_unique<MessageFields>();
@@ -684,7 +776,7 @@ private:
         if (!(u & 1))
             return objectReference(u);
         const std::uint32_t count = u >> 1;
-        auto vector = std::make_shared<Vector>();
+        auto vector = make<Vector>();
         vector->fixed = readByte() != 0;
         switch (marker) {
         case VectorIntMarker:
@@ -720,10 +812,12 @@ private:
         addObject(Value(vector));
         enter();
         checkCount(count, 1, "an object vector");
-        const qsizetype reserved = claim(count, 1);
+        qsizetype reserved = claim(count, 1);
         vector->items.reserve(reserved);
-        for (std::uint32_t i = 0; i < count; ++i)
+        for (std::uint32_t i = 0; i < count; ++i) {
             vector->items.append(readValue());
+            consumed(reserved, 1);
+        }
         unclaim(reserved, 1);
         leave();
         return Value(vector);
@@ -735,17 +829,18 @@ private:
         if (!(u & 1))
             return objectReference(u);
         const std::uint32_t count = u >> 1;
-        auto dictionary = std::make_shared<Dictionary>();
+        auto dictionary = make<Dictionary>();
         dictionary->weakKeys = readByte() != 0;
         addObject(Value(dictionary));
         enter();
         checkCount(count, 2, "a dictionary");
-        const qsizetype reserved = claim(count, 2);
+        qsizetype reserved = claim(count, 2);
         dictionary->entries.reserve(reserved);
         for (std::uint32_t i = 0; i < count; ++i) {
             Value key = readValue();
             Value v = readValue();
             dictionary->entries.append({std::move(key), std::move(v)});
+            consumed(reserved, 2);
         }
         unclaim(reserved, 2);
         leave();
@@ -763,7 +858,8 @@ private:
     QList<QString> m_strings;
     QList<Value> m_objects;
     QList<Value> m_made; // containers of tables already reset
-    std::vector<QPair<QString, Value>> m_pending; // dynamic members of the objects being read
+    std::vector<QPair<QString, Value>> m_pending; // members of the objects being read, past their room
+    std::vector<QString> m_pendingNames; // names of the dynamic members held inside them
     std::vector<std::unique_ptr<Traits>> m_traits;
 };
 

@@ -55,6 +55,7 @@ public:
         m_sharedData.clear();
         m_objectCount = 0;
         m_traits.clear();
+        m_shapeTraits.clear();
         m_traitsCount = 0;
         for (auto &[type, rc] : m_recordClasses)
             rc.index[0] = rc.index[1] = -1;
@@ -123,7 +124,7 @@ public:
             return;
         case Value::Type::Object:
             enter();
-            writeObject(v.toObject());
+            writeObject(*v.objectData(), v);
             --m_depth;
             return;
         case Value::Type::Vector:
@@ -422,38 +423,41 @@ private:
         return m_recordClasses.emplace(type, std::move(rc)).first->second;
     }
 
-    void writeDynamicMembers(const QList<QPair<QString, Value>> &members, qsizetype from)
+    void writeDynamicMembers(const Object &o, qsizetype from)
     {
-        for (qsizetype i = from; i < members.size(); ++i) {
-            if (members[i].first.isEmpty())
+        const qsizetype n = o.extraCount();
+        for (qsizetype i = from; i < n; ++i) {
+            const QString &name = o.extraName(i);
+            if (name.isEmpty())
                 continue; // the empty name ends the dynamic members
-            writeText(members[i].first);
-            writeValue(members[i].second);
+            writeText(name);
+            writeValue(o.extraValue(i));
         }
         putByte(0x01);
     }
 
-    void writeObject(const ObjectPtr &o)
+    void writeObject(const Object &o, const Value &self)
     {
         putByte(ObjectMarker);
-        if (objectReference(o.get(), Value(o)))
+        if (objectReference(&o, self))
             return;
-        if (const auto *record = dynamic_cast<const Record *>(o.get())) {
+        if (const auto *record = dynamic_cast<const Record *>(&o)) {
             RecordClass &rc = const_cast<RecordClass &>(recordClass(*record));
             const QList<Field> &fields = record->fields().fields();
             // An extra member named like a field holds a value the field
             // could not take: it goes in the field's place, so that no name
             // travels twice. A member named "" can't be a dynamic member (it
             // ends them); it is dropped rather than made to look like one.
-            const auto &extras = record->extraMembers;
+            const qsizetype extras = record->extraCount();
             std::vector<const Value *> inPlace;
             bool dynamic = false;
-            for (const auto &m : extras) {
-                if (const Field *f = record->fields().find(m.first)) {
+            for (qsizetype k = 0; k < extras; ++k) {
+                const QString &name = record->extraName(k);
+                if (const Field *f = record->fields().find(name)) {
                     if (inPlace.empty())
                         inPlace.assign(fields.size(), nullptr);
-                    inPlace[f - fields.constData()] = &m.second;
-                } else if (!m.first.isEmpty()) {
+                    inPlace[f - fields.constData()] = &record->extraValue(k);
+                } else if (!name.isEmpty()) {
                     dynamic = true;
                 }
             }
@@ -470,34 +474,45 @@ private:
                     writeValue(fields.at(i).get(*record));
             }
             if (dynamic) {
-                for (const auto &m : extras) {
-                    if (m.first.isEmpty() || record->fields().find(m.first))
+                for (qsizetype k = 0; k < extras; ++k) {
+                    const QString &name = record->extraName(k);
+                    if (name.isEmpty() || record->fields().find(name))
                         continue;
-                    writeText(m.first);
-                    writeValue(m.second);
+                    writeText(name);
+                    writeValue(record->extraValue(k));
                 }
                 putByte(0x01);
             }
             return;
         }
-        const auto *generic = dynamic_cast<const GenericObject *>(o.get());
-        if (generic && generic->externalizable) {
-            writeTraits(generic->className, 0, noName, false, true);
-            writeValue(generic->body);
+        const auto *generic = dynamic_cast<const GenericObject *>(&o);
+        if (generic && generic->isExternalizable()) {
+            writeTraits(generic->className(), 0, noName, false, true);
+            writeValue(generic->body());
             return;
         }
         // A generic object keeps its traits' layout; members added past the
         // sealed ones go as dynamic members. Any other object: all dynamic.
-        const QString className = generic ? generic->className : QString();
-        const auto &members = o->extraMembers;
-        const qsizetype sealed = generic ? std::clamp<qsizetype>(generic->sealedCount, 0, members.size()) : 0;
-        const bool dynamic = (generic && generic->dynamic) || sealed < members.size();
-        writeTraits(className, sealed, [&members](qsizetype i) -> const QString & { return members[i].first; },
-                    dynamic, false);
+        const qsizetype count = o.extraCount();
+        const qsizetype sealed = generic ? std::clamp<qsizetype>(generic->sealedCount(), 0, count) : 0;
+        const bool dynamic = (generic && generic->isDynamic()) || sealed < count;
+        const auto nameAt = [&o](qsizetype i) -> const QString & { return o.extraName(i); };
+        // The objects that share a shape share their traits: keyed once.
+        const detail::GenericShape *shape = generic ? detail::GenericAccess::shape(*generic) : nullptr;
+        if (shape) {
+            int &slot = m_shapeTraits[ShapeKey{shape, sealed, dynamic}]; // index + 1; 0 when unknown
+            const QString className = generic->className();
+            const int known = slot ? slot - 1 : traitsIndex(className, sealed, nameAt, dynamic, false);
+            writeTraits(known, className, sealed, nameAt, dynamic, false);
+            if (!slot)
+                slot = (known >= 0 ? known : m_traitsCount - 1) + 1;
+        } else {
+            writeTraits(generic ? generic->className() : QString(), sealed, nameAt, dynamic, false);
+        }
         for (qsizetype i = 0; i < sealed; ++i)
-            writeValue(members[i].second);
+            writeValue(o.extraValue(i));
         if (dynamic)
-            writeDynamicMembers(members, sealed);
+            writeDynamicMembers(o, sealed);
     }
 
     void writeVector(const VectorPtr &vector)
@@ -560,6 +575,18 @@ private:
     QHash<SharedDataKey, int> m_sharedData;
     int m_objectCount = 0;
     QHash<QString, std::vector<TraitsEntry>> m_traits; // by class name
+    struct ShapeKey
+    {
+        const void *shape;
+        qsizetype sealed;
+        bool dynamic;
+        bool operator==(const ShapeKey &) const = default;
+        friend size_t qHash(const ShapeKey &k, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, k.shape, k.sealed, k.dynamic);
+        }
+    };
+    QHash<ShapeKey, int> m_shapeTraits;
     int m_traitsCount = 0;
     std::unordered_map<std::type_index, RecordClass> m_recordClasses;
     const int m_maxDepth;

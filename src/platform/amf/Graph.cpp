@@ -19,7 +19,7 @@ namespace {
 struct ReleaseList
 {
     std::vector<Value> values;
-    std::vector<Object *> objects;
+    std::vector<const Object *> objects;
 };
 thread_local ReleaseList *t_release = nullptr;
 
@@ -53,7 +53,7 @@ public:
             return;
         for (;;) {
             if (!m_own.objects.empty()) {
-                Object *o = m_own.objects.back();
+                const Object *o = m_own.objects.back();
                 m_own.objects.pop_back();
                 delete o;
             } else if (!m_own.values.empty()) {
@@ -124,7 +124,7 @@ void releaseValue(Value &value)
     r.take(value);
 }
 
-void deleteObject(Object *object)
+void deleteObject(const Object *object)
 {
     if (!object)
         return;
@@ -165,9 +165,9 @@ const void *containerIdentity(const Value &v)
 {
     switch (v.type()) {
     case Value::Type::Array:
-        return v.toArray().get();
+        return v.arrayData();
     case Value::Type::Object:
-        return v.toObject().get();
+        return v.objectData();
     case Value::Type::Vector:
         return v.toVector().get();
     case Value::Type::Dictionary:
@@ -207,10 +207,11 @@ void reachable(const std::vector<Value> &roots, std::vector<Value> &reached, QSe
                 for (const Field &f : record->fields().fields())
                     visit(f.get(*record));
             } else if (const auto *generic = dynamic_cast<const GenericObject *>(o.get())) {
-                visit(generic->body);
+                visit(generic->body());
             }
-            for (const auto &m : o->extraMembers)
-                visit(m.second);
+            const qsizetype n = o->extraCount();
+            for (qsizetype i = 0; i < n; ++i)
+                visit(o->extraValue(i));
             break;
         }
         case Value::Type::Vector:

@@ -1,5 +1,7 @@
 #include "Record.h"
 
+#include "Release.h"
+
 namespace amf {
 
 FieldTable::FieldTable(std::initializer_list<Field> fields)
@@ -29,7 +31,35 @@ const Field *FieldTable::find(const QString &name) const
     return it == m_index.cend() ? nullptr : &m_fields[*it];
 }
 
-Record::~Record() = default;
+Record::~Record()
+{
+    if (m_extras)
+        detail::releaseMembers(*m_extras);
+}
+
+Record::Record(const Record &other)
+    : Object(other)
+    , m_extras(other.m_extras ? std::make_unique<QList<QPair<QString, Value>>>(*other.m_extras) : nullptr)
+{}
+
+Record &Record::operator=(const Record &other)
+{
+    if (this != &other)
+        m_extras = other.m_extras ? std::make_unique<QList<QPair<QString, Value>>>(*other.m_extras) : nullptr;
+    return *this;
+}
+
+void Record::appendExtraMember(QString name, Value value)
+{
+    if (!m_extras)
+        m_extras = std::make_unique<QList<QPair<QString, Value>>>();
+    m_extras->emplaceBack(std::move(name), std::move(value));
+}
+
+void Record::removeExtraAt(qsizetype i)
+{
+    m_extras->removeAt(i);
+}
 
 const FieldTable &Record::table()
 {
@@ -49,12 +79,8 @@ void Record::setMember(const QString &name, const Value &value)
     if (const Field *f = fields().find(name)) {
         if (f->set(*this, value)) {
             // A value that now fits its field must not also travel as an extra.
-            for (qsizetype i = 0; i < extraMembers.size(); ++i) {
-                if (extraMembers[i].first == name) {
-                    extraMembers.removeAt(i);
-                    break;
-                }
-            }
+            if (m_extras)
+                removeExtraMember(name);
             return;
         }
     }
@@ -63,7 +89,8 @@ void Record::setMember(const QString &name, const Value &value)
 
 void Record::clearReferences()
 {
-    Object::clearReferences();
+    if (m_extras)
+        QList<QPair<QString, Value>>().swap(*m_extras); // allocates nothing
     for (const Field &f : fields().fields())
         f.set(*this, Value::null());
 }

@@ -157,10 +157,10 @@ struct FieldCodec<Value>
 };
 
 template<class T>
-struct FieldCodec<std::shared_ptr<T>, std::enable_if_t<std::is_base_of_v<Object, T>>>
+struct FieldCodec<Ptr<T>, std::enable_if_t<std::is_base_of_v<Object, T>>>
 {
-    static Value toValue(const std::shared_ptr<T> &o) { return o ? Value(ObjectPtr(o)) : Value::null(); }
-    static bool fromValue(const Value &v, std::shared_ptr<T> &out)
+    static Value toValue(const Ptr<T> &o) { return o ? Value(ObjectPtr(o)) : Value::null(); }
+    static bool fromValue(const Value &v, Ptr<T> &out)
     {
         if (v.isNullish()) {
             out.reset();
@@ -228,13 +228,25 @@ public:
     // hold, is kept as an extra member.
     void setMember(const QString &name, const Value &value);
 
+    qsizetype extraCount() const override { return m_extras ? m_extras->size() : 0; }
+    const QString &extraName(qsizetype i) const override { return m_extras->at(i).first; }
+    const Value &extraValue(qsizetype i) const override { return m_extras->at(i).second; }
+    void setExtraValue(qsizetype i, Value value) override { (*m_extras)[i].second = std::move(value); }
+    void appendExtraMember(QString name, Value value) override;
+    void removeExtraAt(qsizetype i) override;
     void clearReferences() override;
 
 protected:
     Record() = default;
+    Record(const Record &other);
+    Record &operator=(const Record &other);
+
+private:
+    // Rare: held apart, so that a record without any costs one word.
+    std::unique_ptr<QList<QPair<QString, Value>>> m_extras;
 };
 
-using RecordPtr = std::shared_ptr<Record>;
+using RecordPtr = Ptr<Record>;
 
 // CRTP link between a record class and its field table:
 //   class Pair : public amf::RecordOf<Pair> {

@@ -23,19 +23,9 @@ void releaseValues(QList<Value> &values);
 void releaseMembers(QList<QPair<QString, Value>> &members);
 void releaseEntries(QList<QPair<Value, Value>> &entries);
 void releaseValue(Value &value);
-// Deletes an object now, or later in the release in progress.
-void deleteObject(Object *object);
-
-// The deleter of the records that the codec makes: their typed fields hold
-// other records directly, not through values.
-struct DeferredDelete
-{
-    template<class T>
-    void operator()(T *object) const
-    {
-        deleteObject(object);
-    }
-};
+// Deletes an object now, or later in the release in progress: the typed
+// fields of records hold other records directly, not through values.
+void deleteObject(const Object *object);
 
 } // namespace detail
 } // namespace amf

@@ -4,117 +4,315 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace amf {
+
+namespace {
+
+// A text or byte array's characters start this many units past their block
+// when the block was allocated for them; anything else is copied first.
+template<class DataPointer>
+bool fits(const DataPointer &dp)
+{
+    if (std::size_t(dp.size) > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("amf::Value: text or byte array too long");
+    if (!dp.d)
+        return true;
+    const auto offset = dp.ptr - reinterpret_cast<const std::remove_pointer_t<decltype(dp.ptr)> *>(dp.d);
+    return offset >= 0 && offset <= std::numeric_limits<std::int16_t>::max();
+}
+
+} // namespace
+
+Value::Value(const Value &other) noexcept
+    : m_u(other.m_u)
+    , m_size(other.m_size)
+    , m_offset(other.m_offset)
+    , m_type(other.m_type)
+    , m_raw(other.m_raw)
+{
+    addShare();
+}
+
+Value::Value(Value &&other) noexcept
+    : m_u(other.m_u)
+    , m_size(other.m_size)
+    , m_offset(other.m_offset)
+    , m_type(other.m_type)
+    , m_raw(other.m_raw)
+{
+    other.m_type = Type::Undefined;
+    other.m_u.raw = nullptr;
+}
+
+Value &Value::operator=(const Value &other) noexcept
+{
+    if (this != &other) {
+        other.addShare();
+        dropShare();
+        m_u = other.m_u;
+        m_size = other.m_size;
+        m_offset = other.m_offset;
+        m_type = other.m_type;
+        m_raw = other.m_raw;
+    }
+    return *this;
+}
+
+Value &Value::operator=(Value &&other) noexcept
+{
+    if (this != &other) {
+        dropShare();
+        m_u = other.m_u;
+        m_size = other.m_size;
+        m_offset = other.m_offset;
+        m_type = other.m_type;
+        m_raw = other.m_raw;
+        other.m_type = Type::Undefined;
+        other.m_u.raw = nullptr;
+    }
+    return *this;
+}
+
+Value::~Value()
+{
+    dropShare();
+}
+
+const detail::Counted *Value::counted() const noexcept
+{
+    switch (m_type) {
+    case Type::Array:
+        return m_u.array;
+    case Type::Object:
+        return m_u.object;
+    case Type::Vector:
+        return m_u.vector;
+    case Type::Dictionary:
+        return m_u.dictionary;
+    default:
+        return nullptr;
+    }
+}
+
+void Value::addShare() const noexcept
+{
+    if (holdsBlock()) {
+        if (!m_raw && m_u.block)
+            m_u.block->ref();
+    } else if (const detail::Counted *c = counted()) {
+        c->addOwner();
+    }
+}
+
+void Value::dropShare() noexcept
+{
+    if (holdsBlock()) {
+        if (m_raw || !m_u.block)
+            return;
+        // The block goes as the QString or QByteArray it came as would go.
+        if (m_type == Type::ByteArray) {
+            QByteArray::DataPointer gone(static_cast<QTypedArrayData<char> *>(m_u.block),
+                                         reinterpret_cast<char *>(m_u.block) + m_offset, m_size);
+        } else {
+            QString::DataPointer gone(static_cast<QTypedArrayData<char16_t> *>(m_u.block),
+                                      reinterpret_cast<char16_t *>(m_u.block) + m_offset, m_size);
+        }
+    } else if (const detail::Counted *c = counted()) {
+        c->dropOwner();
+    }
+}
+
+void Value::setText(Type t, const QString &s)
+{
+    QString copy = s;
+    takeText(t, copy);
+}
+
+void Value::takeText(Type t, QString &s)
+{
+    if (!fits(s.data_ptr()))
+        s = QString(s.constData(), s.size()); // a block of its own
+    QString::DataPointer &dp = s.data_ptr();
+    m_type = t;
+    m_size = std::uint32_t(dp.size);
+    if (dp.d) {
+        m_raw = false;
+        m_u.block = dp.d;
+        m_offset = std::int16_t(dp.ptr - reinterpret_cast<char16_t *>(dp.d));
+    } else {
+        m_raw = true; // null, or characters the QString did not own either
+        m_u.raw = dp.ptr;
+        m_offset = 0;
+    }
+    dp.d = nullptr;
+    dp.ptr = nullptr;
+    dp.size = 0;
+}
+
+void Value::setBytes(const QByteArray &b)
+{
+    QByteArray copy = b;
+    takeBytes(copy);
+}
+
+void Value::takeBytes(QByteArray &b)
+{
+    if (!fits(b.data_ptr()))
+        b = QByteArray(b.constData(), b.size());
+    QByteArray::DataPointer &dp = b.data_ptr();
+    m_type = Type::ByteArray;
+    m_size = std::uint32_t(dp.size);
+    if (dp.d) {
+        m_raw = false;
+        m_u.block = dp.d;
+        m_offset = std::int16_t(dp.ptr - reinterpret_cast<char *>(dp.d));
+    } else {
+        m_raw = true;
+        m_u.raw = dp.ptr;
+        m_offset = 0;
+    }
+    dp.d = nullptr;
+    dp.ptr = nullptr;
+    dp.size = 0;
+}
 
 Value Value::null()
 {
     Value v;
-    v.m_data = NullTag{};
+    v.m_type = Type::Null;
     return v;
 }
 
 Value::Value(bool b)
-    : m_data(b)
-{}
+    : m_type(Type::Bool)
+{
+    m_u.b = b;
+}
 
 Value::Value(int i)
-    : m_data(std::int32_t(i))
-{}
+    : m_type(Type::Integer)
+{
+    m_u.i = i;
+}
 
 Value::Value(std::int64_t i)
 {
-    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max())
-        m_data = std::int32_t(i);
-    else
-        m_data = double(i);
+    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
+        m_type = Type::Integer;
+        m_u.i = std::int32_t(i);
+    } else {
+        m_type = Type::Double;
+        m_u.d = double(i);
+    }
 }
 
 Value::Value(double d)
-    : m_data(d)
-{}
+    : m_type(Type::Double)
+{
+    m_u.d = d;
+}
 
 Value::Value(const QString &s)
-    : m_data(s)
-{}
+{
+    setText(Type::String, s);
+}
 
 Value::Value(QString &&s)
-    : m_data(std::move(s))
-{}
+{
+    takeText(Type::String, s);
+}
 
 Value::Value(const char *utf8)
-    : m_data(QString::fromUtf8(utf8))
-{}
+{
+    QString s = QString::fromUtf8(utf8);
+    takeText(Type::String, s);
+}
 
 Value::Value(const QByteArray &bytes)
-    : m_data(bytes)
-{}
+{
+    setBytes(bytes);
+}
+
+Value::Value(QByteArray &&bytes)
+{
+    takeBytes(bytes);
+}
 
 Value::Value(ArrayPtr a)
 {
-    if (a)
-        m_data = std::move(a);
-    else
-        m_data = NullTag{};
+    if (a) {
+        m_type = Type::Array;
+        m_u.array = a.release();
+    } else {
+        m_type = Type::Null;
+    }
 }
 
 Value::Value(ObjectPtr o)
 {
-    if (o)
-        m_data = std::move(o);
-    else
-        m_data = NullTag{};
+    if (o) {
+        m_type = Type::Object;
+        m_u.object = o.release();
+    } else {
+        m_type = Type::Null;
+    }
 }
 
 Value::Value(VectorPtr v)
 {
-    if (v)
-        m_data = std::move(v);
-    else
-        m_data = NullTag{};
+    if (v) {
+        m_type = Type::Vector;
+        m_u.vector = v.release();
+    } else {
+        m_type = Type::Null;
+    }
 }
 
 Value::Value(DictionaryPtr d)
 {
-    if (d)
-        m_data = std::move(d);
-    else
-        m_data = NullTag{};
+    if (d) {
+        m_type = Type::Dictionary;
+        m_u.dictionary = d.release();
+    } else {
+        m_type = Type::Null;
+    }
 }
 
 Value Value::date(double msSinceEpoch)
 {
     Value v;
-    v.m_data = DateMs{msSinceEpoch};
+    v.m_type = Type::Date;
+    v.m_u.d = msSinceEpoch;
     return v;
 }
 
 Value Value::xmlDocument(const QString &xml)
 {
     Value v;
-    v.m_data = XmlDocumentText{xml};
+    v.setText(Type::XmlDocument, xml);
     return v;
 }
 
 Value Value::xml(const QString &xml)
 {
     Value v;
-    v.m_data = XmlText{xml};
+    v.setText(Type::Xml, xml);
     return v;
 }
 
 bool Value::toBool() const
 {
-    const bool *b = std::get_if<bool>(&m_data);
-    return b && *b;
+    return m_type == Type::Bool && m_u.b;
 }
 
 std::int32_t Value::toInt() const
 {
-    if (const auto *i = std::get_if<std::int32_t>(&m_data))
-        return *i;
-    if (const auto *p = std::get_if<double>(&m_data)) {
-        const double d = *p;
+    if (m_type == Type::Integer)
+        return m_u.i;
+    if (m_type == Type::Double) {
+        const double d = m_u.d;
         if (std::isfinite(d) && d >= double(std::numeric_limits<std::int32_t>::min())
             && d <= double(std::numeric_limits<std::int32_t>::max()))
             return std::int32_t(d);
@@ -124,76 +322,94 @@ std::int32_t Value::toInt() const
 
 double Value::toDouble() const
 {
-    if (const auto *i = std::get_if<std::int32_t>(&m_data))
-        return *i;
-    if (const auto *d = std::get_if<double>(&m_data))
-        return *d;
-    if (const auto *date = std::get_if<DateMs>(&m_data))
-        return date->ms;
-    return std::numeric_limits<double>::quiet_NaN();
+    switch (m_type) {
+    case Type::Integer:
+        return m_u.i;
+    case Type::Double:
+    case Type::Date:
+        return m_u.d;
+    default:
+        return std::numeric_limits<double>::quiet_NaN();
+    }
 }
 
 QString Value::toString() const
 {
-    if (const auto *s = std::get_if<QString>(&m_data))
-        return *s;
-    if (const auto *x = std::get_if<XmlText>(&m_data))
-        return x->text;
-    if (const auto *x = std::get_if<XmlDocumentText>(&m_data))
-        return x->text;
-    return QString();
+    if (!isText())
+        return QString();
+    if (m_raw)
+        return QString(QString::DataPointer(nullptr, const_cast<char16_t *>(static_cast<const char16_t *>(m_u.raw)),
+                                            m_size));
+    m_u.block->ref();
+    return QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t> *>(m_u.block),
+                                        reinterpret_cast<char16_t *>(m_u.block) + m_offset, m_size));
 }
 
-const QString *Value::stringData() const
+QStringView Value::stringView() const
 {
-    if (const auto *s = std::get_if<QString>(&m_data))
-        return s;
-    if (const auto *x = std::get_if<XmlText>(&m_data))
-        return &x->text;
-    if (const auto *x = std::get_if<XmlDocumentText>(&m_data))
-        return &x->text;
-    return nullptr;
+    if (!isText())
+        return QStringView();
+    const char16_t *chars = m_raw ? static_cast<const char16_t *>(m_u.raw)
+                                  : reinterpret_cast<const char16_t *>(m_u.block) + m_offset;
+    return QStringView(chars, qsizetype(m_size));
 }
 
 QByteArray Value::toByteArray() const
 {
-    const auto *b = std::get_if<QByteArray>(&m_data);
-    return b ? *b : QByteArray();
+    if (m_type != Type::ByteArray)
+        return QByteArray();
+    if (m_raw)
+        return QByteArray(QByteArray::DataPointer(nullptr, const_cast<char *>(static_cast<const char *>(m_u.raw)),
+                                                  m_size));
+    m_u.block->ref();
+    return QByteArray(QByteArray::DataPointer(static_cast<QTypedArrayData<char> *>(m_u.block),
+                                              reinterpret_cast<char *>(m_u.block) + m_offset, m_size));
 }
 
 ArrayPtr Value::toArray() const
 {
-    const auto *p = std::get_if<ArrayPtr>(&m_data);
-    return p ? *p : ArrayPtr();
+    return ArrayPtr(arrayData());
 }
 
 ObjectPtr Value::toObject() const
 {
-    const auto *p = std::get_if<ObjectPtr>(&m_data);
-    return p ? *p : ObjectPtr();
+    return ObjectPtr(objectData());
 }
 
 VectorPtr Value::toVector() const
 {
-    const auto *p = std::get_if<VectorPtr>(&m_data);
-    return p ? *p : VectorPtr();
+    return VectorPtr(m_type == Type::Vector ? m_u.vector : nullptr);
 }
 
 DictionaryPtr Value::toDictionary() const
 {
-    const auto *p = std::get_if<DictionaryPtr>(&m_data);
-    return p ? *p : DictionaryPtr();
+    return DictionaryPtr(m_type == Type::Dictionary ? m_u.dictionary : nullptr);
 }
 
 bool Value::operator==(const Value &other) const
 {
-    if (m_data.index() != other.m_data.index())
+    if (m_type != other.m_type)
         return false;
-    if (type() == Type::Double || type() == Type::Date) {
-        const double a = toDouble(), b = other.toDouble();
-        return a == b || (std::isnan(a) && std::isnan(b));
+    switch (m_type) {
+    case Type::Undefined:
+    case Type::Null:
+        return true;
+    case Type::Bool:
+        return m_u.b == other.m_u.b;
+    case Type::Integer:
+        return m_u.i == other.m_u.i;
+    case Type::Double:
+    case Type::Date:
+        return m_u.d == other.m_u.d || (std::isnan(m_u.d) && std::isnan(other.m_u.d));
+    case Type::String:
+    case Type::XmlDocument:
+    case Type::Xml:
+        return stringView() == other.stringView(); // a null text equals "", as QStrings do
+    case Type::ByteArray:
+        return toByteArray() == other.toByteArray();
+    default:
+        return m_u.raw == other.m_u.raw;
     }
-    return m_data == other.m_data;
 }
 
 Value Array::value(const QString &key) const
@@ -207,7 +423,7 @@ Value Array::value(const QString &key) const
 
 ArrayPtr makeArray(QList<Value> dense)
 {
-    auto a = std::make_shared<Array>();
+    auto a = make<Array>();
     a->dense = std::move(dense);
     return a;
 }
@@ -220,4 +436,4 @@ ArrayPtr makeList(QList<Value> items)
 }
 
 } // namespace amf
-static_assert(sizeof(amf::Value) <= 32, "a value must stay small: answers hold many");
+static_assert(sizeof(amf::Value) == 16, "a value must stay small: answers hold many");

@@ -1,31 +1,31 @@
 #pragma once
 
+#include "Ptr.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
-#include <iterator>
-#include <memory>
-#include <variant>
+#include <type_traits>
 
 namespace amf {
 
-class Object;
-class Value;
-struct Array;
-struct Vector;
-struct Dictionary;
-
-using ObjectPtr = std::shared_ptr<Object>;
-using ArrayPtr = std::shared_ptr<Array>;
-using VectorPtr = std::shared_ptr<Vector>;
-using DictionaryPtr = std::shared_ptr<Dictionary>;
+using ObjectPtr = Ptr<Object>;
+using ArrayPtr = Ptr<Array>;
+using VectorPtr = Ptr<Vector>;
+using DictionaryPtr = Ptr<Dictionary>;
 
 // One AMF 3 value. Scalars are held by value; arrays, objects, vectors and
 // dictionaries are reference types on the wire (they take a slot in the object
 // reference table), so they are shared here too.
+//
+// A value takes 16 bytes: a word of payload (a scalar, a pointer to a shared
+// container, or the shared block of a text or byte array), then the length,
+// the offset of the characters in their block, and the type. A text is held
+// as the QString it came as, only without the QString around it.
 class Value
 {
 public:
@@ -46,7 +46,13 @@ public:
         Dictionary,
     };
 
-    Value() = default; // undefined
+    Value() noexcept = default; // undefined
+    Value(const Value &other) noexcept;
+    Value(Value &&other) noexcept;
+    Value &operator=(const Value &other) noexcept;
+    Value &operator=(Value &&other) noexcept;
+    ~Value();
+
     static Value undefined() { return Value(); }
     static Value null();
     Value(bool b);
@@ -57,12 +63,13 @@ public:
     Value(QString &&s);
     Value(const char *utf8);
     Value(const QByteArray &bytes); // a byte array
+    Value(QByteArray &&bytes);
     Value(ArrayPtr a);
     Value(ObjectPtr o);
     Value(VectorPtr v);
     Value(DictionaryPtr d);
     template<class T, class = std::enable_if_t<std::is_base_of_v<Object, T>>>
-    Value(std::shared_ptr<T> o)
+    Value(Ptr<T> o)
         : Value(ObjectPtr(std::move(o)))
     {}
 
@@ -70,11 +77,11 @@ public:
     static Value xmlDocument(const QString &xml);
     static Value xml(const QString &xml);
 
-    Type type() const { return typeOf(m_data.index()); }
+    Type type() const { return m_type; }
     bool isUndefined() const { return type() == Type::Undefined; }
     bool isNull() const { return type() == Type::Null; }
     // Null or undefined: "absent" for every reader of records.
-    bool isNullish() const { return m_data.index() <= 1; }
+    bool isNullish() const { return m_type <= Type::Null; }
     bool isBool() const { return type() == Type::Bool; }
     bool isInteger() const { return type() == Type::Integer; }
     bool isDouble() const { return type() == Type::Double; }
@@ -84,22 +91,27 @@ public:
     bool isObject() const { return type() == Type::Object; }
     bool isByteArray() const { return type() == Type::ByteArray; }
     bool isDate() const { return type() == Type::Date; }
+    // String, XmlDocument or Xml: what toString() gives a text for.
+    bool isText() const { return isTextType(m_type); }
 
     bool toBool() const; // false unless Bool true
     std::int32_t toInt() const; // Integer, or a finite Double truncated; else 0
     double toDouble() const; // Integer, Double or Date; else NaN
     QString toString() const; // String, XmlDocument or Xml text; else a null QString
     // The text held, read in place (no copy); null when toString() would be.
-    const QString *stringData() const;
+    QStringView stringView() const;
     QByteArray toByteArray() const;
     ArrayPtr toArray() const;
     ObjectPtr toObject() const;
     VectorPtr toVector() const;
     DictionaryPtr toDictionary() const;
+    // The container held, read in place; null when it holds another type.
+    Array *arrayData() const { return m_type == Type::Array ? m_u.array : nullptr; }
+    Object *objectData() const { return m_type == Type::Object ? m_u.object : nullptr; }
     template<class T>
-    std::shared_ptr<T> as() const
+    Ptr<T> as() const
     {
-        return std::dynamic_pointer_cast<T>(toObject());
+        return Ptr<T>(dynamic_cast<T *>(objectData()));
     }
 
     // Structural equality for scalars; identity for reference types.
@@ -107,37 +119,39 @@ public:
     bool operator!=(const Value &other) const { return !(*this == other); }
 
 private:
-    // The alternative held gives the type: no separate tag, so that a value
-    // takes 32 bytes (a text's size plus the index).
-    struct NullTag
+    static constexpr bool isTextType(Type t)
     {
-        bool operator==(const NullTag &) const { return true; }
-    };
-    struct DateMs
-    {
-        double ms;
-        bool operator==(const DateMs &o) const { return ms == o.ms; }
-    };
-    struct XmlDocumentText
-    {
-        QString text;
-        bool operator==(const XmlDocumentText &o) const { return text == o.text; }
-    };
-    struct XmlText
-    {
-        QString text;
-        bool operator==(const XmlText &o) const { return text == o.text; }
-    };
-    using Storage = std::variant<std::monostate, NullTag, bool, std::int32_t, double, DateMs, QString, XmlDocumentText,
-                                 XmlText, QByteArray, ArrayPtr, ObjectPtr, VectorPtr, DictionaryPtr>;
-    static constexpr Type typeOf(std::size_t index)
-    {
-        constexpr Type types[] = {Type::Undefined, Type::Null,   Type::Bool,  Type::Integer,   Type::Double,
-                                  Type::Date,      Type::String, Type::XmlDocument, Type::Xml, Type::ByteArray,
-                                  Type::Array,     Type::Object, Type::Vector, Type::Dictionary};
-        return index < std::size(types) ? types[index] : Type::Undefined;
+        return t == Type::String || t == Type::XmlDocument || t == Type::Xml;
     }
-    Storage m_data;
+    bool holdsBlock() const { return isTextType(m_type) || m_type == Type::ByteArray; }
+    bool holdsContainer() const
+    {
+        return m_type == Type::Array || m_type == Type::Object || m_type == Type::Vector
+               || m_type == Type::Dictionary;
+    }
+    void setText(Type t, const QString &s);
+    void takeText(Type t, QString &s);
+    void setBytes(const QByteArray &b);
+    void takeBytes(QByteArray &b);
+    void addShare() const noexcept;
+    void dropShare() noexcept;
+    const detail::Counted *counted() const noexcept;
+
+    union Payload {
+        const void *raw; // a text or byte array over data it does not own
+        bool b;
+        std::int32_t i;
+        double d;
+        QArrayData *block; // a text or byte array in a block of its own
+        Array *array;
+        Object *object;
+        Vector *vector;
+        Dictionary *dictionary;
+    } m_u{};
+    std::uint32_t m_size = 0; // length of a text (UTF-16 units) or byte array
+    std::int16_t m_offset = 0; // where the characters start in their block, in units
+    Type m_type = Type::Undefined;
+    bool m_raw = false; // the payload is `raw`, not `block`
 };
 
 // Containers release what they hold without recursing: a long chain of
@@ -146,7 +160,7 @@ private:
 // An AMF 3 array: a dense part and an ordered associative part. `wrapped`
 // marks a collection that travels inside the remoting runtime's list wrapper
 // (an externalizable object whose body is this array).
-struct Array
+struct Array : detail::Counted
 {
     Array() = default;
     Array(const Array &) = default;
@@ -164,7 +178,7 @@ ArrayPtr makeArray(QList<Value> dense = {});
 // A collection as records carry it: the list wrapper around a dense array.
 ArrayPtr makeList(QList<Value> items = {});
 
-struct Vector
+struct Vector : detail::Counted
 {
     Vector() = default;
     Vector(const Vector &) = default;
@@ -178,7 +192,7 @@ struct Vector
     QList<Value> items; // Integer for Int, Double for UInt and Double, anything for Object
 };
 
-struct Dictionary
+struct Dictionary : detail::Counted
 {
     Dictionary() = default;
     Dictionary(const Dictionary &) = default;

@@ -291,15 +291,15 @@ private:
                 // member, without scanning the extras.
                 const amf::Field *field = record->fields().find(name);
                 if (!field || !field->set(*record, v))
-                    record->extraMembers.emplaceBack(std::move(name), std::move(v));
+                    record->appendExtraMember(std::move(name), std::move(v));
             });
         } else {
-            auto object = std::make_shared<amf::GenericObject>(className);
-            object->dynamic = className.isEmpty();
+            auto object = amf::make<amf::GenericObject>(className);
+            object->setDynamic(className.isEmpty());
             result = keep(amf::Value(object));
-            readMembers([&](QString name, amf::Value v) { object->extraMembers.emplaceBack(std::move(name), std::move(v)); });
-            if (!object->dynamic)
-                object->sealedCount = int(object->extraMembers.size());
+            readMembers([&](QString name, amf::Value v) { object->appendExtraMember(std::move(name), std::move(v)); });
+            if (!object->isDynamic())
+                object->setSealedCount(int(object->extraCount()));
         }
         leave();
         return result;
@@ -311,7 +311,7 @@ private:
     {
         enter();
         readU32(); // a count hint that writers do not keep to; the end marker counts
-        auto array = std::make_shared<amf::Array>();
+        auto array = amf::make<amf::Array>();
         amf::Value result = keep(amf::Value(array));
         readMembers([&](QString key, amf::Value v) { array->associative.emplaceBack(std::move(key), std::move(v)); });
         leave();
@@ -324,7 +324,7 @@ private:
         const std::uint32_t count = readU32();
         if (count > std::uint64_t(left()))
             fail(QStringLiteral("%1 items cannot fit in the %2 bytes left").arg(count).arg(left()));
-        auto array = std::make_shared<amf::Array>();
+        auto array = amf::make<amf::Array>();
         amf::Value result = keep(amf::Value(array));
         // The arrays being read together never reserve more items than the
         // bytes left could hold.

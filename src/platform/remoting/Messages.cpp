@@ -11,17 +11,17 @@ namespace {
 
 amf::GenericObjectPtr headersObject(const QList<QPair<QString, amf::Value>> &headers)
 {
-    auto object = std::make_shared<amf::GenericObject>();
-    object->dynamic = true;
-    object->extraMembers = headers;
+    auto object = amf::make<amf::GenericObject>();
+    object->setDynamic(true);
+    object->setExtraMemberList(headers);
     return object;
 }
 
 amf::GenericObjectPtr sealed(const QString &className, QList<QPair<QString, amf::Value>> members)
 {
-    auto message = std::make_shared<amf::GenericObject>(className);
-    message->extraMembers = std::move(members);
-    message->sealedCount = int(message->extraMembers.size());
+    auto message = amf::make<amf::GenericObject>(className);
+    message->setExtraMemberList(members);
+    message->setSealedCount(int(message->extraCount()));
     return message;
 }
 
@@ -61,8 +61,8 @@ amf::GenericObjectPtr remotingMessage(const RemotingCall &call)
 
 amf::GenericObjectPtr pingMessage(const QString &messageId)
 {
-    auto emptyBody = std::make_shared<amf::GenericObject>();
-    emptyBody->dynamic = true;
+    auto emptyBody = amf::make<amf::GenericObject>();
+    emptyBody->setDynamic(true);
     return sealed(commandMessageClass(),
                   {{QStringLiteral("body"), amf::Value(emptyBody)},
                    {QStringLiteral("clientId"), amf::Value::null()},
@@ -127,7 +127,7 @@ amf::Value header(const amf::Value &message, const QString &name)
 QString className(const amf::Value &message)
 {
     if (const auto generic = message.as<amf::GenericObject>())
-        return generic->className;
+        return generic->className();
     return QString();
 }
 

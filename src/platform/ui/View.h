@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -27,7 +28,7 @@ struct ViewReturnObject
 };
 
 // A screen of the navigator. Data objects and contexts are QVariants, so any
-// copyable type travels (records as QVariant::fromValue(std::shared_ptr<T>));
+// copyable type travels (records as QVariant::fromValue(amf::Ptr<T>));
 // read them back with data().value<T>().
 //
 // The navigator sets data and context right after construction and before

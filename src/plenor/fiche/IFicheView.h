@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <memory>
 
 class QWidget;
@@ -21,14 +22,14 @@ public:
     virtual ~IFicheView() = default;
 
     // Sends one field event to the server at once.
-    virtual void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &event,
+    virtual void serverEvent(const amf::Ptr<Client_Composant_Evenement> &event,
                              IZunoComponent *field = nullptr) = 0;
     // Sends a shortcut of a field (an entry of its action popup).
     virtual void onActionClick(const TraitementEntry &entry, IZunoComponent *field) = 0;
     // Opens the lookup list for the text box's selection, restricted by its text.
     virtual void openSimpleSelectionList(IZunoTextBox *textBox) = 0;
     // Opens the multiple-selection picker; the form fills in its own part.
-    virtual void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config) = 0;
+    virtual void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &config) = 0;
     // The form's OK, its cancel and its closing without event.
     virtual void timedValidate(bool closing = false) = 0;
     virtual void cancel() = 0;

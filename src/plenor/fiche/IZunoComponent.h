@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QString>
 #include <memory>
 
@@ -24,24 +25,24 @@ public:
 
     // Applied at once when written (as a rule: visibility, enabled state,
     // label); read back for `visible` when the form shows a page.
-    virtual std::shared_ptr<Serveur_Propriete> properties() const = 0;
-    virtual void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) = 0;
+    virtual amf::Ptr<Serveur_Propriete> properties() const = 0;
+    virtual void setProperties(const amf::Ptr<Serveur_Propriete> &properties) = 0;
 
     // Written once, before the id. Kinds that do not need it answer null.
-    virtual std::shared_ptr<Serveur_Composant> composant() const = 0;
-    virtual void setComposant(const std::shared_ptr<Serveur_Composant> &composant) = 0;
+    virtual amf::Ptr<Serveur_Composant> composant() const = 0;
+    virtual void setComposant(const amf::Ptr<Serveur_Composant> &composant) = 0;
 
     // The value shown; writing it also sets the reference value that
     // isModified() compares with. Kinds without a value object answer null.
-    virtual std::shared_ptr<Serveur_Fiche_Donnee> donnee() const = 0;
-    virtual void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) = 0;
+    virtual amf::Ptr<Serveur_Fiche_Donnee> donnee() const = 0;
+    virtual void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) = 0;
 
     // The current value differs from the reference value.
     virtual bool isModified() const = 0;
 
     // A new event for the field's current value (champ, event code, value,
     // type "E"); null for a field that sends nothing.
-    virtual std::shared_ptr<Client_Composant_Evenement> getServerEvent() = 0;
+    virtual amf::Ptr<Client_Composant_Evenement> getServerEvent() = 0;
 
     // Drops the field's references to the form and the server objects.
     virtual void release() = 0;

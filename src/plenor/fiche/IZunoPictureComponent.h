@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QByteArray>
 #include <QImage>
 #include <QList>
@@ -47,7 +48,7 @@ public:
     virtual QString filename() const = 0;
     virtual void setFilename(const QString &name) = 0;
     // Every event the field sends at validation.
-    virtual QList<std::shared_ptr<Client_Composant_Evenement>> getServerEventCollection() = 0;
+    virtual QList<amf::Ptr<Client_Composant_Evenement>> getServerEventCollection() = 0;
     // Among the extended properties split at ",", some position is exactly
     // "O" and the first such position is not the first one.
     virtual bool isObligatoire() const = 0;

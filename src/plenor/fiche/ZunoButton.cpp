@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoButton.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -18,7 +19,7 @@ QString ZunoButton::role() const
     return m_properties ? m_properties->proprietesEtendues : QString();
 }
 
-void ZunoButton::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoButton::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -32,7 +33,7 @@ void ZunoButton::setProperties(const std::shared_ptr<Serveur_Propriete> &propert
     setVisible(properties->visible);
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoButton::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoButton::getServerEvent()
 {
     auto event = RemoteObjectFactory::client_composant_evenement();
     event->champ = m_id;

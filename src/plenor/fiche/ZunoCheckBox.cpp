@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoCheckBox.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -15,7 +16,7 @@ ZunoCheckBox::ZunoCheckBox(IFicheView *form, QWidget *parent) : QCheckBox(parent
     });
 }
 
-void ZunoCheckBox::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoCheckBox::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -24,14 +25,14 @@ void ZunoCheckBox::setProperties(const std::shared_ptr<Serveur_Propriete> &prope
     applyCommon(this, properties);
 }
 
-void ZunoCheckBox::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoCheckBox::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     setChecked(donnee && donnee->valeur == QLatin1String("true"));
     m_bufferedValue = isChecked();
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoCheckBox::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoCheckBox::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), isChecked() ? QStringLiteral("true") : QStringLiteral("false"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoFieldState.h"
 
 #include <QCheckBox>
@@ -12,12 +13,12 @@ class ZunoCheckBox : public QCheckBox, public ZunoFieldState
 public:
     explicit ZunoCheckBox(IFicheView *form, QWidget *parent = nullptr);
 
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
     // The check box keeps no value record.
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override { return isChecked() != m_bufferedValue; }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoColorChooser.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -15,13 +16,13 @@ ZunoColorChooser::ZunoColorChooser(IFicheView *form, QWidget *parent) : QWidget(
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void ZunoColorChooser::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoColorChooser::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     applyCommon(this, properties, false);
 }
 
-void ZunoColorChooser::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoColorChooser::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     m_selectedColor = ColorValue::fromText(donnee ? donnee->valeur : QString());
@@ -29,7 +30,7 @@ void ZunoColorChooser::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &do
     update();
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoColorChooser::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoColorChooser::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), ColorValue::toText(m_selectedColor));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoFieldState.h"
 
 #include <QWidget>
@@ -14,11 +15,11 @@ public:
 
     // Shown or hidden as the record says; it stays tappable whatever its
     // `actif`.
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override { return m_selectedColor != m_bufferedValue; }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoComboBox.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -37,7 +38,7 @@ void ZunoComboBox::hold(const std::optional<ComboBoxEntry> &entry)
     m_label->setText(entry ? entry->label : QString());
 }
 
-void ZunoComboBox::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoComboBox::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -64,7 +65,7 @@ void ZunoComboBox::setProperties(const std::shared_ptr<Serveur_Propriete> &prope
     applyCommon(this, properties);
 }
 
-void ZunoComboBox::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoComboBox::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     const QString key = receivedKey();
@@ -79,7 +80,7 @@ bool ZunoComboBox::isModified() const
     return m_bufferedValue && (!m_donnee || m_bufferedValue->donnee != receivedKey());
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoComboBox::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoComboBox::getServerEvent()
 {
     if (!m_bufferedValue)
         return nullptr;

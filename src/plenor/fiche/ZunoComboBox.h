@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoFieldState.h"
 #include "views/components/ComboBoxEntry.h"
 
@@ -20,11 +21,11 @@ class ZunoComboBox : public QWidget, public ZunoFieldState
 public:
     explicit ZunoComboBox(IFicheView *form, QWidget *parent = nullptr);
 
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override;
     // None without a held choice.
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoDate.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -50,20 +51,20 @@ QString ZunoDate::text() const
     return m_date->text();
 }
 
-void ZunoDate::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoDate::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     applyCommon(this, properties);
 }
 
-void ZunoDate::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoDate::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     m_bufferedValue = donnee ? donnee->valeur : QString();
     m_date->setText(m_bufferedValue);
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoDate::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoDate::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), text());
 }

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoFieldState.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -22,7 +23,7 @@ bool ZunoFieldState::isServerBound() const
     return m_composant && m_composant->serveur;
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoFieldState::makeEvent(const QString &code, const QString &value) const
+amf::Ptr<Client_Composant_Evenement> ZunoFieldState::makeEvent(const QString &code, const QString &value) const
 {
     auto event = RemoteObjectFactory::client_composant_evenement();
     if (!event)
@@ -33,13 +34,13 @@ std::shared_ptr<Client_Composant_Evenement> ZunoFieldState::makeEvent(const QStr
     return event;
 }
 
-void ZunoFieldState::report(const std::shared_ptr<Client_Composant_Evenement> &event)
+void ZunoFieldState::report(const amf::Ptr<Client_Composant_Evenement> &event)
 {
     if (m_form && event)
         m_form->serverEvent(event, this);
 }
 
-void ZunoFieldState::applyCommon(QWidget *control, const std::shared_ptr<Serveur_Propriete> &properties, bool applyActif)
+void ZunoFieldState::applyCommon(QWidget *control, const amf::Ptr<Serveur_Propriete> &properties, bool applyActif)
 {
     if (!properties)
         return;

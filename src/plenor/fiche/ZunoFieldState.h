@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/IZunoComponent.h"
 
 #include <QString>
@@ -17,10 +18,10 @@ public:
 
     QString composantId() const override { return m_id; }
     void setComposantId(const QString &id) override { m_id = id; }
-    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
-    std::shared_ptr<Serveur_Composant> composant() const override { return m_composant; }
-    void setComposant(const std::shared_ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
+    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    amf::Ptr<Serveur_Composant> composant() const override { return m_composant; }
+    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
     void release() override;
 
     IFicheView *form() const { return m_form; }
@@ -29,18 +30,18 @@ protected:
     // Each change is reported to the server at once.
     bool isServerBound() const;
     // A new event of this field: its id, the code and the value, type "E".
-    std::shared_ptr<Client_Composant_Evenement> makeEvent(const QString &code, const QString &value) const;
+    amf::Ptr<Client_Composant_Evenement> makeEvent(const QString &code, const QString &value) const;
     // Hands the event to the form at once, when there is a form.
-    void report(const std::shared_ptr<Client_Composant_Evenement> &event);
+    void report(const amf::Ptr<Client_Composant_Evenement> &event);
     // Shown or hidden and enabled as the record says; the caller keeps it.
-    void applyCommon(QWidget *control, const std::shared_ptr<Serveur_Propriete> &properties, bool applyActif = true);
+    void applyCommon(QWidget *control, const amf::Ptr<Serveur_Propriete> &properties, bool applyActif = true);
     // The window's screen the selectors open over: the form's screen, else
     // the field's window.
     QWidget *popupParent(QWidget *field) const;
 
     IFicheView *m_form;
     QString m_id;
-    std::shared_ptr<Serveur_Propriete> m_properties;
-    std::shared_ptr<Serveur_Composant> m_composant;
-    std::shared_ptr<Serveur_Fiche_Donnee> m_donnee;
+    amf::Ptr<Serveur_Propriete> m_properties;
+    amf::Ptr<Serveur_Composant> m_composant;
+    amf::Ptr<Serveur_Fiche_Donnee> m_donnee;
 };

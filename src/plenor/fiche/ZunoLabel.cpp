@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoLabel.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -13,7 +14,7 @@ ZunoLabel::ZunoLabel(QWidget *parent)
     setWordWrap(true);
 }
 
-void ZunoLabel::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoLabel::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -22,7 +23,7 @@ void ZunoLabel::setProperties(const std::shared_ptr<Serveur_Propriete> &properti
     setIsVisible(properties->visible);
 }
 
-void ZunoLabel::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoLabel::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     if (donnee)
         setText(donnee->valeur);

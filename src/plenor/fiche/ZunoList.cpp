@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoList.h"
 
 #include "ZunoListModel.h"
@@ -52,7 +53,7 @@ void ZunoList::readTool()
     m_tool = parts.size() > 3 ? parts.at(3) : QString();
 }
 
-void ZunoList::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoList::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -85,7 +86,7 @@ void ZunoList::refreshVisibleValue()
     fitHeight();
 }
 
-void ZunoList::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoList::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     const QStringList named = donnee ? donnee->valeur.split(QLatin1Char(',')) : QStringList();
@@ -110,7 +111,7 @@ bool ZunoList::isModified() const
     return !isToolMode() && getLstVals() != m_bufferedValue;
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoList::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoList::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), getLstVals());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoFieldState.h"
 
 #include <QHash>
@@ -19,12 +20,12 @@ public:
     explicit ZunoList(IFicheView *form, QWidget *parent = nullptr);
     ~ZunoList() override;
 
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override;
     // Leaves the reference value where it is: it moves only with the values
     // of an answer, so a refused or failed sending never loses a change.
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
     // Also stops answering taps.

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoPictureButton.h"
 
 #include "components/MessageBox.h"
@@ -86,7 +87,7 @@ void ZunoPictureButton::setStatus(const QColor &color)
     m_skin->setStatusColor(color);
 }
 
-void ZunoPictureButton::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoPictureButton::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -129,11 +130,11 @@ QString ZunoPictureButton::filename() const
     return m_filename;
 }
 
-QList<std::shared_ptr<Client_Composant_Evenement>> ZunoPictureButton::eventsOf(const QString &id,
+QList<amf::Ptr<Client_Composant_Evenement>> ZunoPictureButton::eventsOf(const QString &id,
                                                                                 const QList<QImage> &pictures,
                                                                                 const QByteArray &lastJpeg)
 {
-    QList<std::shared_ptr<Client_Composant_Evenement>> events;
+    QList<amf::Ptr<Client_Composant_Evenement>> events;
     if (pictures.isEmpty()) {
         auto event = RemoteObjectFactory::client_composant_evenement();
         event->champ = id;
@@ -153,7 +154,7 @@ QList<std::shared_ptr<Client_Composant_Evenement>> ZunoPictureButton::eventsOf(c
     return events;
 }
 
-QList<std::shared_ptr<Client_Composant_Evenement>> ZunoPictureButton::getServerEventCollection()
+QList<amf::Ptr<Client_Composant_Evenement>> ZunoPictureButton::getServerEventCollection()
 {
     const QByteArray exported = m_exportBDimage.isNull() ? QByteArray() : PictureJpeg::encode(m_exportBDimage);
     auto events = eventsOf(m_composantId, m_listeBitMapData, exported);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoPictureField.h"
 #include "plenor/fiche/ZunoPictureOptions.h"
 #include "views/PictureView.h"
@@ -40,11 +41,11 @@ public:
     // The events of field `id` sending `pictures`: Picture_<id>_<i>.jpg each,
     // the last one with `lastJpeg` in place of its own when given; one event
     // without name nor bytes for no picture.
-    static QList<std::shared_ptr<Client_Composant_Evenement>> eventsOf(const QString &id, const QList<QImage> &pictures,
+    static QList<amf::Ptr<Client_Composant_Evenement>> eventsOf(const QString &id, const QList<QImage> &pictures,
                                                                        const QByteArray &lastJpeg = {});
 
     // IZunoComponent
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
     void release() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
@@ -56,7 +57,7 @@ public:
     int nbMaxImage() const override { return m_options.nbMax(); }
     bool hasMaxProperty() const override { return m_options.has(ZunoPictureOptions::NBMAX); }
     QString filename() const override;
-    QList<std::shared_ptr<Client_Composant_Evenement>> getServerEventCollection() override;
+    QList<amf::Ptr<Client_Composant_Evenement>> getServerEventCollection() override;
 
     // The last picture; null when the field holds none.
     QImage bdImage() const { return m_bdImage; }

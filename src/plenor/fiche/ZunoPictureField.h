@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Serveur_Propriete.h"
@@ -24,13 +25,13 @@ public:
     // IZunoComponent
     QString composantId() const override { return m_composantId; }
     void setComposantId(const QString &id) override { m_composantId = id; }
-    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
-    std::shared_ptr<Serveur_Composant> composant() const override { return nullptr; }
-    void setComposant(const std::shared_ptr<Serveur_Composant> &) override {}
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnees; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override { m_donnees = donnee; }
+    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    amf::Ptr<Serveur_Composant> composant() const override { return nullptr; }
+    void setComposant(const amf::Ptr<Serveur_Composant> &) override {}
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnees; }
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override { m_donnees = donnee; }
     bool isModified() const override { return !m_imgByteArray.isEmpty(); }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override
     {
         auto event = RemoteObjectFactory::client_composant_evenement();
         event->champ = m_composantId;
@@ -90,9 +91,9 @@ protected:
         m_ownBytes.clear();
     }
 
-    std::shared_ptr<Serveur_Propriete> m_properties;
+    amf::Ptr<Serveur_Propriete> m_properties;
     QString m_composantId;
-    std::shared_ptr<Serveur_Fiche_Donnee> m_donnees;
+    amf::Ptr<Serveur_Fiche_Donnee> m_donnees;
     mutable QString m_filename;
     ZunoPictureOptions m_options;
     bool m_hasSpecificProperties = false;

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoRadioGroup.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -49,7 +50,7 @@ void ZunoRadioGroup::build(const Serveur_Propriete &properties)
         setFixedHeight(qMax(columnHeight, buttonsHeight));
 }
 
-void ZunoRadioGroup::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoRadioGroup::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -71,7 +72,7 @@ QString ZunoRadioGroup::selectedKey() const
     return m_group->checkedButton() ? m_labelToKey.value(label) : QString();
 }
 
-void ZunoRadioGroup::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoRadioGroup::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     if (!donnee || !m_keyToLabel.contains(donnee->valeur))
@@ -97,7 +98,7 @@ bool ZunoRadioGroup::isModified() const
     return now != received;
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoRadioGroup::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoRadioGroup::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), selectedKey());
 }

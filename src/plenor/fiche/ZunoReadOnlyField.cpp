@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoReadOnlyField.h"
 
 #include "frontal/remotevalues/Serveur_Composant.h"
@@ -14,7 +15,7 @@ ZunoReadOnlyField::ZunoReadOnlyField(const QString &kindName, QWidget *parent)
     setEnabled(false);
 }
 
-void ZunoReadOnlyField::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoReadOnlyField::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (properties)
@@ -22,7 +23,7 @@ void ZunoReadOnlyField::setProperties(const std::shared_ptr<Serveur_Propriete> &
     showText();
 }
 
-void ZunoReadOnlyField::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoReadOnlyField::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     showText();

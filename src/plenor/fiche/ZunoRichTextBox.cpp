@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoRichTextBox.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -22,7 +23,7 @@ bool ZunoRichTextBox::isObligatoire() const
     return *m_obligatoire;
 }
 
-void ZunoRichTextBox::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoRichTextBox::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -32,7 +33,7 @@ void ZunoRichTextBox::setProperties(const std::shared_ptr<Serveur_Propriete> &pr
     setVisible(properties->visible);
 }
 
-void ZunoRichTextBox::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoRichTextBox::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     const QString value = donnee ? donnee->valeur : QString();
@@ -40,7 +41,7 @@ void ZunoRichTextBox::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &don
     m_bufferedValue = toPlainText();
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoRichTextBox::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoRichTextBox::getServerEvent()
 {
     auto event = RemoteObjectFactory::client_composant_evenement();
     event->champ = m_id;

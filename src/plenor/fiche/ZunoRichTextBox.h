@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/IZunoComponent.h"
 
 #include <QPlainTextEdit>
@@ -20,14 +21,14 @@ public:
 
     QString composantId() const override { return m_id; }
     void setComposantId(const QString &id) override { m_id = id; }
-    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    std::shared_ptr<Serveur_Composant> composant() const override { return m_composant; }
-    void setComposant(const std::shared_ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee) override;
+    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
+    amf::Ptr<Serveur_Composant> composant() const override { return m_composant; }
+    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override { return toPlainText() != m_bufferedValue; }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override;
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
     void release() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
@@ -35,9 +36,9 @@ public:
 private:
     IFicheView *m_form;
     QString m_id;
-    std::shared_ptr<Serveur_Propriete> m_properties;
-    std::shared_ptr<Serveur_Composant> m_composant;
-    std::shared_ptr<Serveur_Fiche_Donnee> m_donnee;
+    amf::Ptr<Serveur_Propriete> m_properties;
+    amf::Ptr<Serveur_Composant> m_composant;
+    amf::Ptr<Serveur_Fiche_Donnee> m_donnee;
     QString m_bufferedValue;
     mutable std::optional<bool> m_obligatoire;
 };

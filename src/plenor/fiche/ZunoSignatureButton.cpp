@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoSignatureButton.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -45,7 +46,7 @@ ZunoSignatureButton::~ZunoSignatureButton()
         m_messBox->dispose();
 }
 
-void ZunoSignatureButton::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoSignatureButton::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -88,7 +89,7 @@ QString ZunoSignatureButton::filename() const
     return m_filename;
 }
 
-QList<std::shared_ptr<Client_Composant_Evenement>> ZunoSignatureButton::getServerEventCollection()
+QList<amf::Ptr<Client_Composant_Evenement>> ZunoSignatureButton::getServerEventCollection()
 {
     return {getServerEvent()};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "components/MessageBox.h"
 #include "events/SignatureEvent.h"
 #include "plenor/fiche/ZunoPictureField.h"
@@ -24,7 +25,7 @@ public:
     ~ZunoSignatureButton() override;
 
     // IZunoComponent
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
     void release() override;
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
@@ -36,7 +37,7 @@ public:
     int nbMaxImage() const override { return 1; }
     bool hasMaxProperty() const override { return false; }
     QString filename() const override;
-    QList<std::shared_ptr<Client_Composant_Evenement>> getServerEventCollection() override;
+    QList<amf::Ptr<Client_Composant_Evenement>> getServerEventCollection() override;
 
     // The signature picture; null until the first confirmation.
     QImage lstSignatures() const { return m_lstSignatures; }

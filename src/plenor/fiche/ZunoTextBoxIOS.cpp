@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
 
 #include "TrelmoMobiliteContext.h"
@@ -80,7 +81,7 @@ QString ZunoTextBoxIOS::position(int index) const
     return ZunoExtendedProperties::position(*m_positions, index);
 }
 
-void ZunoTextBoxIOS::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoTextBoxIOS::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     m_positions.reset();
@@ -107,7 +108,7 @@ void ZunoTextBoxIOS::setProperties(const std::shared_ptr<Serveur_Propriete> &pro
     }
 }
 
-void ZunoTextBoxIOS::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoTextBoxIOS::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     if (donnee && type() == TYPE_NUMBER && donnee->valeur == QLatin1String("?"))
         donnee->valeur = QStringLiteral("");
@@ -151,7 +152,7 @@ bool ZunoTextBoxIOS::isModified() const
     return m_textInput->text() != m_bufferedValue;
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoTextBoxIOS::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoTextBoxIOS::getServerEvent()
 {
     auto event = RemoteObjectFactory::client_composant_evenement();
     event->champ = m_id;

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoTime.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -13,7 +14,7 @@ ZunoTime::ZunoTime(IFicheView *form, QWidget *parent) : QPushButton(parent), Zun
     connect(this, &QPushButton::clicked, this, &ZunoTime::openSelector);
 }
 
-void ZunoTime::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoTime::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)
@@ -32,14 +33,14 @@ QString ZunoTime::shown(const QString &text) const
     return filtered;
 }
 
-void ZunoTime::setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &donnee)
+void ZunoTime::setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee)
 {
     m_donnee = donnee;
     m_bufferedValue = donnee ? donnee->valeur : QString();
     setText(shown(m_bufferedValue));
 }
 
-std::shared_ptr<Client_Composant_Evenement> ZunoTime::getServerEvent()
+amf::Ptr<Client_Composant_Evenement> ZunoTime::getServerEvent()
 {
     return makeEvent(QStringLiteral("L"), text());
 }

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoTitle.h"
 
 #include "frontal/remotevalues/Serveur_Propriete.h"
@@ -21,7 +22,7 @@ QString ZunoTitle::text() const
     return label ? label->text() : QString();
 }
 
-void ZunoTitle::setProperties(const std::shared_ptr<Serveur_Propriete> &properties)
+void ZunoTitle::setProperties(const amf::Ptr<Serveur_Propriete> &properties)
 {
     m_properties = properties;
     if (!properties)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/IZunoComponent.h"
 #include "views/components/GenericTitle.h"
 
@@ -16,21 +17,21 @@ public:
 
     QString composantId() const override { return m_id; }
     void setComposantId(const QString &id) override { m_id = id; }
-    std::shared_ptr<Serveur_Propriete> properties() const override { return m_properties; }
-    void setProperties(const std::shared_ptr<Serveur_Propriete> &properties) override;
-    std::shared_ptr<Serveur_Composant> composant() const override { return nullptr; }
-    void setComposant(const std::shared_ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    std::shared_ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
-    void setDonnee(const std::shared_ptr<Serveur_Fiche_Donnee> &) override {}
+    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
+    void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
+    amf::Ptr<Serveur_Composant> composant() const override { return nullptr; }
+    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
+    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return nullptr; }
+    void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &) override {}
     bool isModified() const override { return false; }
-    std::shared_ptr<Client_Composant_Evenement> getServerEvent() override { return nullptr; }
+    amf::Ptr<Client_Composant_Evenement> getServerEvent() override { return nullptr; }
     void release() override {}
     void setIsVisible(bool visible) override { setVisible(visible); }
     QWidget *widget() override { return this; }
 
 private:
     QString m_id;
-    std::shared_ptr<Serveur_Propriete> m_properties;
-    std::shared_ptr<Serveur_Composant> m_composant;
+    amf::Ptr<Serveur_Propriete> m_properties;
+    amf::Ptr<Serveur_Composant> m_composant;
     bool m_groupe = false;
 };

@@ -1,10 +1,11 @@
+#include "platform/amf/Ptr.h"
 #include "SuiviCell.h"
 
 #include "frontal/remotevalues/Serveur_Suivi_Structure.h"
 
 SuiviCell::~SuiviCell() = default;
 
-void SuiviCell::setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column)
+void SuiviCell::setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column)
 {
     m_column = column;
     m_format = SuiviColumnFormat::parse(column ? column->format : QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "SuiviColumnFormat.h"
 
 #include <QRectF>
@@ -22,8 +23,8 @@ public:
     Kind kind() const { return m_kind; }
 
     // Keeps the column and parses its format.
-    virtual void setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column);
-    const std::shared_ptr<const Serveur_Suivi_Structure> &column() const { return m_column; }
+    virtual void setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column);
+    const amf::Ptr<const Serveur_Suivi_Structure> &column() const { return m_column; }
     const SuiviColumnFormat &parsedFormat() const { return m_format; }
 
     double structureX() const { return m_format.x; }
@@ -43,6 +44,6 @@ protected:
 
 private:
     Kind m_kind;
-    std::shared_ptr<const Serveur_Suivi_Structure> m_column;
+    amf::Ptr<const Serveur_Suivi_Structure> m_column;
     SuiviColumnFormat m_format;
 };

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoSuiviImage.h"
 
 ZunoSuiviImage::ZunoSuiviImage()
@@ -6,7 +7,7 @@ ZunoSuiviImage::ZunoSuiviImage()
     geometry = QRectF(0, 0, SIZE, SIZE);
 }
 
-void ZunoSuiviImage::setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column)
+void ZunoSuiviImage::setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column)
 {
     SuiviCell::setColumn(column);
     m_left = structurePosition() == LEFT;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "SuiviCell.h"
 
 #include "platform/ui/Picture.h"
@@ -19,7 +20,7 @@ public:
 
     ZunoSuiviImage();
 
-    void setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column) override;
+    void setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column) override;
 
     QString structurePosition() const { return parsedFormat().value(POSITION); }
     bool positionIsLeft() const { return m_left; }

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ZunoSuiviLabel.h"
 
 #include "frontal/remotevalues/Serveur_Suivi_Structure.h"
@@ -59,12 +60,12 @@ ZunoSuiviLabel::ZunoSuiviLabel()
     wordWrap = true;
 }
 
-void ZunoSuiviLabel::setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column)
+void ZunoSuiviLabel::setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column)
 {
     setColumn(column, column ? column->libelle : QString());
 }
 
-void ZunoSuiviLabel::setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column, const QString &caption)
+void ZunoSuiviLabel::setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column, const QString &caption)
 {
     SuiviCell::setColumn(column);
     m_caption = caption;

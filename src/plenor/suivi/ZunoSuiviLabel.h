@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "SuiviCell.h"
 
 #include <QColor>
@@ -27,8 +28,8 @@ public:
     ZunoSuiviLabel();
 
     // caption: the column's libelle with its dynamic label filled in.
-    void setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column) override;
-    void setColumn(const std::shared_ptr<const Serveur_Suivi_Structure> &column, const QString &caption);
+    void setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column) override;
+    void setColumn(const amf::Ptr<const Serveur_Suivi_Structure> &column, const QString &caption);
 
     // Sets the display text from a row value; a null value hides the cell
     // until a row gives it one.

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "GPSManager.h"
 
 #include "XMLTools.h"
@@ -140,7 +141,7 @@ bool GPSManager::sendGPSLocation()
     if (!m_sender || m_sending)
         return false;
     const QString when = positionTime(m_lastGeoloc);
-    const std::shared_ptr<Pair> pair = RemoteObjectFactory::pair();
+    const amf::Ptr<Pair> pair = RemoteObjectFactory::pair();
     pair->type = QStringLiteral("geolocalisation");
     pair->cle = QStringLiteral("geoloc");
     const QChar bar = QLatin1Char('|');

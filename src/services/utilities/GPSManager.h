@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QDateTime>
 #include <QGeoPositionInfoSource>
 #include <QObject>
@@ -35,7 +36,7 @@ public:
     // Called once per sending: true when the server answered it, false on a
     // fault (a time-out included).
     using Done = std::function<void(bool answered)>;
-    using Sender = std::function<void(const QList<std::shared_ptr<Pair>> &pairs, Done done)>;
+    using Sender = std::function<void(const QList<amf::Ptr<Pair>> &pairs, Done done)>;
     using Clock = std::function<QDateTime()>; // the device's local time
     using SupportQuery = std::function<bool()>;
     using SourceFactory = std::function<QGeoPositionInfoSource *(QObject *parent)>;

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "MessageManager.h"
 
 #include "Ressources.h"
@@ -8,7 +9,7 @@
 
 MessageManager::MessageManager(QWidget *parent) : QObject(parent), m_parent(parent) { }
 
-void MessageManager::show(const std::shared_ptr<Serveur_Command_Content> &command, Callback callback,
+void MessageManager::show(const amf::Ptr<Serveur_Command_Content> &command, Callback callback,
                           const QVariant &parameter)
 {
     m_command = command;

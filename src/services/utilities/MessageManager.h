@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "platform/ui/Picture.h"
 
 #include <QObject>
@@ -13,7 +14,7 @@
 
 class MessageBox;
 class MessageBoxEvent;
-class Serveur_Command_Content;
+#include "frontal/remotevalues/Serveur_Command_Content.h"
 
 // One question in a message box: a message command of the server, shown in
 // the box its kind calls for, or one of the application's own. The callback
@@ -43,13 +44,13 @@ public:
     // a warning (OK), "Q" a yes/no question, "QA" an OK/cancel question; any
     // other kind, or none, a plain OK box without icon. Title mesTitre, text
     // mesContenu.
-    void show(const std::shared_ptr<Serveur_Command_Content> &command, Callback callback = {},
+    void show(const amf::Ptr<Serveur_Command_Content> &command, Callback callback = {},
               const QVariant &parameter = {});
     // An application question; answers as a question of no command.
     void showMessage(const QString &type, const ui::Picture &icon, const QString &title, const QString &text,
                      Callback callback = {}, const QVariant &parameter = {});
 
-    std::shared_ptr<Serveur_Command_Content> command() const { return m_command; }
+    amf::Ptr<Serveur_Command_Content> command() const { return m_command; }
     MessageBox *box() const { return m_box; }
     // The last answer bit; 0 until a button is pressed.
     int response() const { return m_response; }
@@ -58,7 +59,7 @@ private:
     void onAnswer(const MessageBoxEvent &event);
 
     QPointer<QWidget> m_parent;
-    std::shared_ptr<Serveur_Command_Content> m_command;
+    amf::Ptr<Serveur_Command_Content> m_command;
     Callback m_callback;
     QVariant m_parameter;
     QPointer<MessageBox> m_box;

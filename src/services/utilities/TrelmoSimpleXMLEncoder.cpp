@@ -225,7 +225,7 @@ QDomNode TrelmoSimpleXMLEncoder::encode(const amf::Value &value, const QString &
                 for (const amf::Field &f : record->fields().fields())
                     members.append({f.name, f.get(*record)});
             } else {
-                members = o->extraMembers;
+                members = o->extraMemberList();
             }
         }
         m_path.insert(identity);

@@ -21,8 +21,8 @@ SuiviRow::State SuiviRow::state(qsizetype i) const
     if (!m_cells || i < 0 || i >= m_cells->dense.size())
         return State::Absent;
     const amf::Value &v = m_cells->dense.at(i);
-    if (const QString *text = v.stringData())
-        return text->isEmpty() ? State::Empty : State::Text;
+    if (v.isText())
+        return v.stringView().isEmpty() ? State::Empty : State::Text;
     return v.isNumber() ? State::Text : State::Absent;
 }
 
@@ -30,8 +30,8 @@ bool SuiviRow::cellIs(qsizetype i, QLatin1StringView text) const
 {
     if (!m_cells || i < 0 || i >= m_cells->dense.size())
         return false;
-    const QString *held = m_cells->dense.at(i).stringData();
-    return held && *held == text;
+    const amf::Value &held = m_cells->dense.at(i);
+    return held.isText() && held.stringView() == text;
 }
 
 QString SuiviRow::recid() const

@@ -1,6 +1,7 @@
 #include "SuiviItemDelegate.h"
 
 #include "SuiviTables.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "plenor/suivi/ZunoSuiviImage.h"
 #include "plenor/suivi/ZunoSuiviLabel.h"
 #include "views/models/SuiviModel.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "views/models/SuiviRow.h"
 #include "views/renderers/SuiviTables.h"
 
@@ -120,10 +121,10 @@ private:
     void measureRow(const SuiviRow &row, qsizetype values);
 
     const SuiviTables *m_tables;
-    std::shared_ptr<Serveur_Suivi_Content> m_builtFor;
+    amf::Ptr<Serveur_Suivi_Content> m_builtFor;
     bool m_built = false;
     // Every structure item in order, null where one is not a column record.
-    std::vector<std::shared_ptr<Serveur_Suivi_Structure>> m_structure;
+    std::vector<amf::Ptr<Serveur_Suivi_Structure>> m_structure;
     // By value cell: its column's kind, its address part (-1: none) and the
     // cell named after its position ("COL" + position + 1), if shown.
     std::vector<quint8> m_kinds;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include <QHash>
 #include <QString>
 
@@ -21,7 +22,7 @@ struct SuiviBlock
 class SuiviTables
 {
 public:
-    std::shared_ptr<Serveur_Suivi_Content> content;
+    amf::Ptr<Serveur_Suivi_Content> content;
     // Column name -> background colour of its non-empty cells.
     QHash<QString, quint32> colorDictionary;
     // Column name (not a title) -> name of its block ("gen" before the first

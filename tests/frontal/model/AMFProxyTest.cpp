@@ -1,6 +1,10 @@
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/Platform.h"
 #include "frontal/RemoteClassRegistry.h"
+#include "frontal/remotevalues/Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Selection_Multiple_Structure.h"
+#include "frontal/remotevalues/Serveur_Suivi_Modele.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/model/AMFProxy.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
@@ -41,15 +45,15 @@ QString aliasOf(const amf::RecordPtr &record)
 QString userAlias()
 {
     auto result = F::serveur_connexion_result();
-    result->setUtilisateur(std::make_shared<User>());
+    result->setUtilisateur(amf::make<User>());
     return aliasOf(result->Utilisateur());
 }
 
 amf::Value object(const QString &className, const Members &members)
 {
-    auto o = std::make_shared<amf::GenericObject>(className);
-    o->extraMembers = members;
-    o->sealedCount = int(members.size());
+    auto o = amf::make<amf::GenericObject>(className);
+    o->setExtraMemberList(members);
+    o->setSealedCount(int(members.size()));
     return amf::Value(o);
 }
 
@@ -115,7 +119,7 @@ protected:
                                {{"utilisateur", object(userAlias(), issuedUser())}, {"commandes", amf::makeList()}}));
         bool done = false;
         proxy()->connect(F::client_connexion(), gateway->url().toString(),
-                         {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { done = true; }},
+                         {screen.get(), [&](const amf::Ptr<Serveur_Connexion_Result> &) { done = true; }},
                          {screen.get(), [&](const QString &) { done = true; }});
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
         ASSERT_TRUE(proxy()->user());
@@ -152,10 +156,10 @@ TEST_F(AMFProxyTest, ConnectSendsConnexionWithTheRequestAloneAndKeepsTheUser)
     request->plateforme = TrelmoMobiliteConstants::plateforme();
     gateway->answer(QStringLiteral("connexion"),
                     object(aliasOf(F::serveur_connexion_result()), {{"utilisateur", object(userAlias(), issuedUser())}}));
-    std::shared_ptr<Serveur_Connexion_Result> answer;
+    amf::Ptr<Serveur_Connexion_Result> answer;
     int failures = 0;
     proxy()->connect(request, gateway->url().toString(),
-                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &r) { answer = r; }},
+                     {screen.get(), [&](const amf::Ptr<Serveur_Connexion_Result> &r) { answer = r; }},
                      {screen.get(), [&](const QString &) { ++failures; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer != nullptr; }, 5000));
     EXPECT_EQ(failures, 0);
@@ -178,9 +182,9 @@ TEST_F(AMFProxyTest, ConnectSendsConnexionWithTheRequestAloneAndKeepsTheUser)
     // The next login builds its channel anew, and an answer without a user
     // leaves the proxy without one.
     gateway->answer(QStringLiteral("connexion"), object(aliasOf(F::serveur_connexion_result()), {}));
-    std::shared_ptr<Serveur_Connexion_Result> second;
+    amf::Ptr<Serveur_Connexion_Result> second;
     proxy()->connect(request, gateway->url().toString(),
-                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &r) { second = r; }},
+                     {screen.get(), [&](const amf::Ptr<Serveur_Connexion_Result> &r) { second = r; }},
                      {screen.get(), [&](const QString &) { ++failures; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return second != nullptr; }, 5000));
     EXPECT_FALSE(second->Utilisateur());
@@ -272,7 +276,7 @@ TEST_F(AMFProxyTest, AClosedPortCallsOnlyTheFailureCallbackWithTheConnectError)
     QStringList failures;
     int successes = 0;
     proxy()->connect(F::client_connexion(), QStringLiteral("http://127.0.0.1:%1/Gateway.aspx").arg(port),
-                     {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { ++successes; }},
+                     {screen.get(), [&](const amf::Ptr<Serveur_Connexion_Result> &) { ++successes; }},
                      {screen.get(), [&](const QString &text) { failures << text; }});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 10000));
     QTest::qWait(0);
@@ -293,7 +297,7 @@ TEST_F(AMFProxyTest, ANullLoginAnswerOrOneOfAnotherKindIsAFailure)
         QStringList failures;
         gateway->answer(QStringLiteral("connexion"), answer);
         proxy()->connect(F::client_connexion(), gateway->url().toString(),
-                         {screen.get(), [&](const std::shared_ptr<Serveur_Connexion_Result> &) { success = true; }},
+                         {screen.get(), [&](const amf::Ptr<Serveur_Connexion_Result> &) { success = true; }},
                          {screen.get(), [&](const QString &text) { failures << text; }});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !failures.isEmpty(); }, 5000));
         EXPECT_FALSE(success);
@@ -307,7 +311,7 @@ TEST_F(AMFProxyTest, EachCallKeepsTheSlotHandlerOfItsOwnTime)
     QObject first, second;
     QStringList order, firstFaults, secondFaults;
     int results = 0;
-    auto noteResult = [&](const std::shared_ptr<Serveur_Reponse> &) { ++results; };
+    auto noteResult = [&](const amf::Ptr<Serveur_Reponse> &) { ++results; };
 
     gateway->fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("first"),
                    QStringLiteral("d"));
@@ -365,9 +369,9 @@ TEST_F(AMFProxyTest, ANullEventAnswerIsAnEmptyAnswerWithTheFirstFieldName)
     next->champ = QStringLiteral("OK");
     events->composants->dense << amf::Value(first) << amf::Value(next);
 
-    std::shared_ptr<Serveur_Reponse> answer;
+    amf::Ptr<Serveur_Reponse> answer;
     QString champ;
-    proxy()->fiche_getEvent(events, {screen.get(), [&](const std::shared_ptr<Serveur_Reponse> &r, const QString &c) {
+    proxy()->fiche_getEvent(events, {screen.get(), [&](const amf::Ptr<Serveur_Reponse> &r, const QString &c) {
                                          answer = r;
                                          champ = c;
                                      }});
@@ -489,7 +493,7 @@ TEST_F(AMFProxyTest, AProcessHandsItsRequestBackOnlyWhenAskedAndDropsTheAnswerWi
     QStringList faults;
     slotRecording(faults);
     const auto trt = F::client_suivi_traitement();
-    std::shared_ptr<Client_Suivi_Traitement> handedBack, notHanded = trt;
+    amf::Ptr<Client_Suivi_Traitement> handedBack, notHanded = trt;
     int answers = 0;
     proxy()->suivi_Traitement(trt, {screen.get(), [&](const auto &r, const auto &t) {
                                         ++answers;
@@ -593,8 +597,8 @@ TEST_F(AMFProxyTest, TwoFicheCallsAnsweredInReverseOrderWithOneFaultEachReachThe
                                       ++secondFaults;
                                       order << QStringLiteral("second fault");
                                   }};
-    std::shared_ptr<Serveur_Reponse> secondAnswer;
-    proxy()->getFiche(F::client_fiche_config(), {&secondScreen, [&](const std::shared_ptr<Serveur_Reponse> &r) {
+    amf::Ptr<Serveur_Reponse> secondAnswer;
+    proxy()->getFiche(F::client_fiche_config(), {&secondScreen, [&](const amf::Ptr<Serveur_Reponse> &r) {
                                                       ++secondResults;
                                                       secondAnswer = r;
                                                       order << QStringLiteral("second result");
@@ -722,10 +726,10 @@ TEST_F(AMFProxyTest, ANullAnswerOfAReTypedOperationIsANewEmptyRecordOfTheFamily)
     QStringList faults;
     slotRecording(faults);
     AMFProxy *p = proxy();
-    std::shared_ptr<Serveur_Suivi_Content> content;
-    std::shared_ptr<Serveur_Selection_Multiple> selection;
-    QList<std::shared_ptr<Serveur_Reponse>> reponses;
-    auto keep = [&](const std::shared_ptr<Serveur_Reponse> &r) { reponses << r; };
+    amf::Ptr<Serveur_Suivi_Content> content;
+    amf::Ptr<Serveur_Selection_Multiple> selection;
+    QList<amf::Ptr<Serveur_Reponse>> reponses;
+    auto keep = [&](const amf::Ptr<Serveur_Reponse> &r) { reponses << r; };
     p->suivi_GetSuivi(F::client_suivi_config(), {screen.get(), [&](const auto &c) { content = c; }});
     p->selectionMultiple(F::serveur_selection_multiple_config(), true,
                          {screen.get(), [&](const auto &s) { selection = s; }});

@@ -2,6 +2,7 @@
 // field's wire name and type, and what the constructor leaves in
 // it, for both edition variants of every record (and Plenor). Also that each
 // edition's alias table registers exactly its own 27 variants and Plenor.
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/remotevalues/plenor2/Plenor.h"
@@ -189,11 +190,11 @@ struct RecordClass
 };
 
 #define TRELMO_FAMILIES(Record)                                                                                   \
-    RecordClass{#Record, "V14", [] { return amf::RecordPtr(std::make_shared<Record##_V14>()); },                 \
+    RecordClass{#Record, "V14", [] { return amf::RecordPtr(amf::make<Record##_V14>()); },                 \
                 std::type_index(typeid(Record##_V14))},                                                           \
         RecordClass                                                                                               \
     {                                                                                                             \
-        #Record, "SaaS", [] { return amf::RecordPtr(std::make_shared<Record##_SaaS>()); },                       \
+        #Record, "SaaS", [] { return amf::RecordPtr(amf::make<Record##_SaaS>()); },                       \
             std::type_index(typeid(Record##_SaaS))                                                                \
     }
 
@@ -227,7 +228,7 @@ const QList<RecordClass> &recordClasses()
         TRELMO_FAMILIES(Serveur_Selection_Multiple_Config),
         TRELMO_FAMILIES(Serveur_Selection_Multiple),
         TRELMO_FAMILIES(Serveur_Selection_Multiple_Structure),
-        RecordClass{"Plenor", "", [] { return amf::RecordPtr(std::make_shared<Plenor>()); },
+        RecordClass{"Plenor", "", [] { return amf::RecordPtr(amf::make<Plenor>()); },
                     std::type_index(typeid(Plenor))},
     };
     return classes;

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/RemoteObjectFactory.h"
@@ -127,7 +128,7 @@ TEST(RemoteValueConstructors, PassTheirArgumentsOnInEveryFamily)
 void fillFields(amf::Record &record, int seed)
 {
     const QList<amf::Value> candidates{QString::number(seed), seed, true, amf::makeList(),
-                                       QByteArray::number(seed), amf::Value(std::make_shared<Plenor>())};
+                                       QByteArray::number(seed), amf::Value(amf::make<Plenor>())};
     for (const amf::Field &f : record.fields().fields()) {
         for (const amf::Value &v : candidates) {
             if (f.set(record, v))
@@ -159,10 +160,10 @@ bool isOfFamily(const amf::Record &record)
 }
 
 // The form content has no factory function: it is reached through an answer.
-std::shared_ptr<Serveur_Fiche_Content> newFicheContent()
+amf::Ptr<Serveur_Fiche_Content> newFicheContent()
 {
     auto reponse = F::serveur_reponse();
-    reponse->setFicheContent(std::make_shared<Serveur_Fiche_Content>());
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
     return reponse->FicheContent();
 }
 
@@ -183,14 +184,14 @@ struct AccessorCase
     AccessorCase                                                                                        \
     {                                                                                                   \
         #Owner "_" #Accessor, [] { return amf::RecordPtr(makeFamilyOwner()); },                        \
-            [] { return amf::RecordPtr(std::make_shared<Owner>()); },                                  \
+            [] { return amf::RecordPtr(amf::make<Owner>()); },                                  \
             [](const amf::RecordPtr &o) {                                                               \
-                return amf::RecordPtr(std::static_pointer_cast<Owner>(o)->Accessor());                  \
+                return amf::RecordPtr(amf::staticPointerCast<Owner>(o)->Accessor());                  \
             },                                                                                          \
             [](const amf::RecordPtr &o, const amf::RecordPtr &m) {                                      \
-                std::static_pointer_cast<Owner>(o)->set##Accessor(std::static_pointer_cast<Member>(m)); \
+                amf::staticPointerCast<Owner>(o)->set##Accessor(amf::staticPointerCast<Member>(m)); \
             },                                                                                          \
-            [] { return amf::RecordPtr(std::make_shared<Member>()); }, &Member::table                  \
+            [] { return amf::RecordPtr(amf::make<Member>()); }, &Member::table                  \
     }
 
 const AccessorCase accessorCases[] = {
@@ -302,8 +303,8 @@ struct ChangeLog
 TEST(ObservableRecords, EmitOneEventPerChangeOfAnObservableField)
 {
     auto result = F::serveur_connexion_result();
-    result->setUtilisateur(std::make_shared<User>());
-    const std::shared_ptr<User> user = result->Utilisateur();
+    result->setUtilisateur(amf::make<User>());
+    const amf::Ptr<User> user = result->Utilisateur();
     ChangeLog log;
     const auto id = user->addEventListener(PropertyChangeEvent::PROPERTY_CHANGE(), log.listener());
     EXPECT_TRUE(user->hasEventListener(PropertyChangeEvent::PROPERTY_CHANGE()));

@@ -99,14 +99,14 @@ TEST(BadInput, GivesAnErrorWithItsReason)
 // every cut of it must fail cleanly, and nothing it built may leak.
 TEST(BadInput, EveryTruncationFailsWithoutLeaking)
 {
-    auto root = std::make_shared<GenericObject>(QStringLiteral("t.Root"));
-    auto child = std::make_shared<GenericObject>();
-    child->dynamic = true;
-    child->extraMembers = {{QStringLiteral("parent"), Value(root)}, {QStringLiteral("when"), Value::date(3)}};
+    auto root = amf::make<GenericObject>(QStringLiteral("t.Root"));
+    auto child = amf::make<GenericObject>();
+    child->setDynamic(true);
+    child->setExtraMemberList({{QStringLiteral("parent"), Value(root)}, {QStringLiteral("when"), Value::date(3)}});
     auto list = makeList({Value(child), Value("text"), Value("text"), Value(QByteArray("bytes"))});
     list->dense.append(Value(list));
-    root->extraMembers = {{QStringLiteral("children"), Value(list)}, {QStringLiteral("self"), Value(root)}};
-    root->sealedCount = 2;
+    root->setExtraMemberList({{QStringLiteral("children"), Value(list)}, {QStringLiteral("self"), Value(root)}});
+    root->setSealedCount(2);
     const QByteArray bytes = encodeAmf3(Value(root));
     breakCycles(Value(root));
 

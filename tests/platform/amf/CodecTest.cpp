@@ -112,9 +112,9 @@ TEST(WireFormatReferences, RepeatsAreReferencesToTheFirst)
     const auto first = o.toArray()->dense[0].as<GenericObject>();
     ASSERT_TRUE(first);
     EXPECT_EQ(o.toArray()->dense[1].toObject(), first);
-    EXPECT_TRUE(first->className.isEmpty());
-    EXPECT_TRUE(first->dynamic);
-    EXPECT_EQ(first->sealedCount, 0);
+    EXPECT_TRUE(first->className().isEmpty());
+    EXPECT_TRUE(first->isDynamic());
+    EXPECT_EQ(first->sealedCount(), 0);
     EXPECT_EQ(first->extraMember(QStringLiteral("a")), Value(1));
     EXPECT_EQ(encodeAmf3(o).toHex(' ').toStdString(), objects.toHex(' ').toStdString());
 
@@ -127,9 +127,9 @@ TEST(WireFormatReferences, RepeatsAreReferencesToTheFirst)
     ASSERT_TRUE(p1 && p2);
     EXPECT_NE(p1, p2);
     for (const auto &p : {p1, p2}) {
-        EXPECT_EQ(p->className, QStringLiteral("P"));
-        EXPECT_EQ(p->sealedCount, 1);
-        EXPECT_FALSE(p->dynamic);
+        EXPECT_EQ(p->className(), QStringLiteral("P"));
+        EXPECT_EQ(p->sealedCount(), 1);
+        EXPECT_FALSE(p->isDynamic());
     }
     EXPECT_EQ(p2->extraMember(QStringLiteral("x")), Value(2));
     EXPECT_EQ(encodeAmf3(t).toHex(' ').toStdString(), traits.toHex(' ').toStdString());
@@ -207,7 +207,7 @@ TEST(WireFormatArrays, ListWrapperTakesTwoSlotsThatBothResolveToTheList)
 TEST(WireFormatCollections, VectorsAndDictionary)
 {
     EXPECT_EQ(encodeAmf3(Value([] {
-                  auto v = std::make_shared<Vector>();
+                  auto v = amf::make<Vector>();
                   v->kind = Vector::Kind::Int;
                   v->items = {Value(1), Value(-1)};
                   return v;
@@ -216,20 +216,20 @@ TEST(WireFormatCollections, VectorsAndDictionary)
                   .toStdString(),
               "0d 05 00 00 00 00 01 ff ff ff ff");
 
-    auto ints = std::make_shared<Vector>();
+    auto ints = amf::make<Vector>();
     ints->kind = Vector::Kind::Int;
     ints->fixed = true;
     ints->items = {Value(7), Value(std::numeric_limits<std::int32_t>::min())};
-    auto uints = std::make_shared<Vector>();
+    auto uints = amf::make<Vector>();
     uints->kind = Vector::Kind::UInt;
     uints->items = {Value(4294967295.0), Value(0.0)};
-    auto doubles = std::make_shared<Vector>();
+    auto doubles = amf::make<Vector>();
     doubles->kind = Vector::Kind::Double;
     doubles->items = {Value(-0.25)};
-    auto objects = std::make_shared<Vector>();
+    auto objects = amf::make<Vector>();
     objects->objectTypeName = QStringLiteral("test.P");
     objects->items = {Value("x"), Value(ints)};
-    auto dictionary = std::make_shared<Dictionary>();
+    auto dictionary = amf::make<Dictionary>();
     dictionary->weakKeys = true;
     dictionary->entries = {{Value(1), Value("one")}, {Value(objects), Value::null()}};
 
@@ -267,9 +267,9 @@ TEST(WireFormatExternalizable, ObjectProxyRoundTrip)
     const Value v = decodeOk(bytes);
     const auto proxy = v.as<GenericObject>();
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->className, QStringLiteral("flex.messaging.io.ObjectProxy"));
-    EXPECT_TRUE(proxy->externalizable);
-    const auto item = proxy->body.as<GenericObject>();
+    EXPECT_EQ(proxy->className(), QStringLiteral("flex.messaging.io.ObjectProxy"));
+    EXPECT_TRUE(proxy->isExternalizable());
+    const auto item = proxy->body().as<GenericObject>();
     ASSERT_TRUE(item);
     EXPECT_EQ(item->extraMember(QStringLiteral("a")), Value(1));
     EXPECT_EQ(encodeAmf3(v).toHex(' ').toStdString(), bytes.toHex(' ').toStdString());
@@ -290,14 +290,14 @@ TEST(WireFormatExternalizable, CompactMessages)
     const Value a = decodeOk(ack);
     const auto m = a.as<GenericObject>();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->className, QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
-    EXPECT_FALSE(m->externalizable);
+    EXPECT_EQ(m->className(), QStringLiteral("flex.messaging.messages.AcknowledgeMessage"));
+    EXPECT_FALSE(m->isExternalizable());
     QStringList names;
-    for (const auto &member : m->extraMembers)
+    for (const auto &member : m->extras())
         names << member.first;
     EXPECT_EQ(names.join(QLatin1Char(',')),
               QStringLiteral("body,clientId,correlationId,destination,headers,messageId,timestamp,timeToLive"));
-    EXPECT_EQ(m->sealedCount, 8);
+    EXPECT_EQ(m->sealedCount(), 8);
     EXPECT_EQ(m->extraMember(QStringLiteral("body")), Value(42));
     EXPECT_EQ(m->extraMember(QStringLiteral("clientId")), Value("00112233-4455-6677-8899-AABBCCDDEEFF"));
     EXPECT_EQ(m->extraMember(QStringLiteral("messageId")), Value("01234567-89AB-CDEF-0123-456789ABCDEF"));
@@ -310,8 +310,8 @@ TEST(WireFormatExternalizable, CompactMessages)
     // It goes back as an ordinary object of the full class.
     const Value again = decodeOk(encodeAmf3(a));
     ASSERT_TRUE(again.as<GenericObject>());
-    EXPECT_EQ(again.as<GenericObject>()->className, m->className);
-    EXPECT_EQ(again.as<GenericObject>()->extraMembers.size(), 8);
+    EXPECT_EQ(again.as<GenericObject>()->className(), m->className());
+    EXPECT_EQ(again.as<GenericObject>()->extraMemberList().size(), 8);
 
     // Async message: destination and text ids, and a third flag byte in the
     // base whose set bits each skip one value.
@@ -319,7 +319,7 @@ TEST(WireFormatExternalizable, CompactMessages)
         + hex("0605") + text("m1") + hex("0400") + hex("0401") + hex("01") + hex("0605") + text("c1");
     const auto am = decodeOk(async).as<GenericObject>();
     ASSERT_TRUE(am);
-    EXPECT_EQ(am->className, QStringLiteral("flex.messaging.messages.AsyncMessage"));
+    EXPECT_EQ(am->className(), QStringLiteral("flex.messaging.messages.AsyncMessage"));
     EXPECT_EQ(am->extraMember(QStringLiteral("destination")), Value("dest"));
     EXPECT_EQ(am->extraMember(QStringLiteral("messageId")), Value("m1"));
     EXPECT_EQ(am->extraMember(QStringLiteral("timeToLive")), Value(0.0));
@@ -329,7 +329,7 @@ TEST(WireFormatExternalizable, CompactMessages)
     const QByteArray command = hex("0a07" "07") + text("DSC") + hex("00" "00" "01" "0405");
     const auto cm = decodeOk(command).as<GenericObject>();
     ASSERT_TRUE(cm);
-    EXPECT_EQ(cm->className, QStringLiteral("flex.messaging.messages.CommandMessage"));
+    EXPECT_EQ(cm->className(), QStringLiteral("flex.messaging.messages.CommandMessage"));
     EXPECT_EQ(cm->extraMember(QStringLiteral("operation")), Value(5));
     EXPECT_TRUE(cm->extraMember(QStringLiteral("body")).isNull());
 }

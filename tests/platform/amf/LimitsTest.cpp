@@ -122,8 +122,8 @@ TEST(CodecLimits, EncoderRefusesWhatAmf3CannotCarryAndWritesNothing)
     ASSERT_TRUE(memory.ok());
     const QString text = QString::fromRawData(reinterpret_cast<const QChar *>(memory.data()), units);
     const QByteArray bytes = QByteArray::fromRawData(memory.data(), units);
-    auto holder = std::make_shared<GenericObject>();
-    holder->dynamic = true;
+    auto holder = amf::make<GenericObject>();
+    holder->setDynamic(true);
     holder->setExtraMember(QStringLiteral("note"), Value(text));
     const struct
     {
@@ -168,7 +168,7 @@ class Counted : public RecordOf<Counted>
 public:
     Counted() { ++live; }
     ~Counted() override { --live; }
-    std::shared_ptr<Counted> next;
+    amf::Ptr<Counted> next;
     QString name;
     static inline int live = 0;
 
@@ -308,7 +308,7 @@ TEST(CodecLimits, RunningOutOfMemoryIsADecodeError)
             }
             std::fclose(f);
         }
-        const rlim_t cap = rlim_t(size + 24 * 1024) * 1024; // 24 MiB more than now
+        const rlim_t cap = rlim_t(size + 8 * 1024) * 1024; // 8 MiB more than now
         const rlimit limit{cap, cap};
         setrlimit(RLIMIT_AS, &limit);
         QString error;

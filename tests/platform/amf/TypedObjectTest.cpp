@@ -21,7 +21,7 @@ public:
     bool done = false;
     QByteArray photo;
     ArrayPtr tags;
-    std::shared_ptr<Route> route;
+    amf::Ptr<Route> route;
 
     static const FieldTable &table();
 };
@@ -31,7 +31,7 @@ class Route : public RecordOf<Route>
 public:
     QString label;
     ArrayPtr stops;
-    std::shared_ptr<Stop> first;
+    amf::Ptr<Stop> first;
     Value anything;
 
     static const FieldTable &table();
@@ -64,17 +64,17 @@ protected:
     }
 
     // A route whose stops point back at it: a cycle through typed fields.
-    std::shared_ptr<Route> makeRoute()
+    amf::Ptr<Route> makeRoute()
     {
-        auto route = std::make_shared<Route>();
+        auto route = amf::make<Route>();
         route->label = QStringLiteral("Tournée 7");
-        auto a = std::make_shared<Stop>();
+        auto a = amf::make<Stop>();
         a->rank = -3;
         a->done = true;
         a->photo = QByteArray("\x00\xff\x10", 3);
         a->tags = makeList({Value("fragile"), Value(12), Value::null()});
         a->route = route;
-        auto b = std::make_shared<Stop>();
+        auto b = amf::make<Stop>();
         b->name = QStringLiteral("");
         b->rank = 1 << 29; // beyond 29 bits: travels as a double
         b->weight = 2.5;
@@ -132,8 +132,8 @@ TEST_F(TypedObjects, GraphWithCycleSurvivesEncodeThenDecode)
     ASSERT_TRUE(b->tags);
     EXPECT_FALSE(b->tags->wrapped);
     EXPECT_EQ(b->tags->value(QStringLiteral("k")), Value("v"));
-    EXPECT_TRUE(a->extraMembers.isEmpty());
-    EXPECT_TRUE(back->extraMembers.isEmpty());
+    EXPECT_TRUE(a->extraMemberList().isEmpty());
+    EXPECT_TRUE(back->extraMemberList().isEmpty());
 
     // Encoding the decoded graph gives the same bytes: nothing was lost.
     EXPECT_EQ(encodeAmf3(*decoded, options), bytes);
@@ -151,17 +151,17 @@ TEST_F(TypedObjects, UnregisteredAliasesDecodeGenericAndGoBackUnchanged)
     ASSERT_TRUE(generic);
     const auto g = generic->as<GenericObject>();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->className, QStringLiteral("test.Route"));
-    EXPECT_FALSE(g->dynamic);
-    EXPECT_EQ(g->sealedCount, 4);
-    ASSERT_EQ(g->extraMembers.size(), 4);
-    EXPECT_EQ(g->extraMembers[0].first, QStringLiteral("label"));
+    EXPECT_EQ(g->className(), QStringLiteral("test.Route"));
+    EXPECT_FALSE(g->isDynamic());
+    EXPECT_EQ(g->sealedCount(), 4);
+    ASSERT_EQ(g->extraMemberList().size(), 4);
+    EXPECT_EQ(g->extraMemberList()[0].first, QStringLiteral("label"));
     EXPECT_EQ(g->extraMember(QStringLiteral("label")), Value(QStringLiteral("Tournée 7")));
     const ArrayPtr stops = g->extraMember(QStringLiteral("stops")).toArray();
     ASSERT_TRUE(stops);
     const auto stop = stops->dense.value(0).as<GenericObject>();
     ASSERT_TRUE(stop);
-    EXPECT_EQ(stop->className, QStringLiteral("test.Stop"));
+    EXPECT_EQ(stop->className(), QStringLiteral("test.Stop"));
     EXPECT_EQ(stop->extraMember(QStringLiteral("route")).toObject(), g);
     EXPECT_EQ(g->extraMember(QStringLiteral("first")).toObject(), stop);
 
@@ -191,7 +191,7 @@ TEST_F(TypedObjects, UnknownAndMistypedMembersAreKept)
     EXPECT_EQ(stop->rank, 0);
     const QList<QPair<QString, Value>> extras{
         {QStringLiteral("zone"), Value("B")}, {QStringLiteral("rank"), Value("abc")}, {QStringLiteral("note"), Value(1)}};
-    EXPECT_EQ(stop->extraMembers, extras);
+    EXPECT_EQ(stop->extraMemberList(), extras);
 
     // Written back: the declared fields as sealed members (a mistyped value
     // in its field's place, so that no name goes twice), the rest dynamic.
@@ -204,15 +204,15 @@ TEST_F(TypedObjects, UnknownAndMistypedMembersAreKept)
         std::sort(members.begin(), members.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
         return members;
     };
-    EXPECT_EQ(sorted(stop2->extraMembers), sorted(extras));
+    EXPECT_EQ(sorted(stop2->extraMemberList()), sorted(extras));
 
     // Without the registry the same bytes keep their layout.
     const std::optional<Value> generic = decodeAmf3(bytes);
     ASSERT_TRUE(generic);
     const auto g = generic->as<GenericObject>();
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->sealedCount, 3);
-    EXPECT_TRUE(g->dynamic);
+    EXPECT_EQ(g->sealedCount(), 3);
+    EXPECT_TRUE(g->isDynamic());
     EXPECT_EQ(encodeAmf3(*generic), bytes);
 }
 
@@ -220,7 +220,7 @@ TEST_F(TypedObjects, RecordsOfOneClassShareTraits)
 {
     auto list = makeList();
     for (int i = 0; i < 3; ++i) {
-        auto s = std::make_shared<Stop>();
+        auto s = amf::make<Stop>();
         s->rank = i;
         list->dense.append(Value(s));
     }
@@ -228,7 +228,7 @@ TEST_F(TypedObjects, RecordsOfOneClassShareTraits)
     EXPECT_EQ(bytes.count("test.Stop"), 1);
     EXPECT_EQ(bytes.count("weight"), 1);
     // One with extra members has dynamic traits of its own.
-    auto odd = std::make_shared<Stop>();
+    auto odd = amf::make<Stop>();
     odd->setExtraMember(QStringLiteral("x"), Value(1));
     list->dense.append(Value(odd));
     const QByteArray more = encodeAmf3(Value(list), options);

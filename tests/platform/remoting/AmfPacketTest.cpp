@@ -175,8 +175,8 @@ QByteArray bodyValueBytes(const amf::Value &value)
 
 TEST(AmfPacketEncode, WritesAmf0WhereItCanAndSwitchesToAmf3ElseWhere)
 {
-    auto object = std::make_shared<amf::GenericObject>();
-    object->dynamic = true;
+    auto object = amf::make<amf::GenericObject>();
+    object->setDynamic(true);
     object->setExtraMember(QStringLiteral("a"), amf::Value(1));
     auto mixed = amf::makeArray({amf::Value(true)});
     mixed->associative.append({QStringLiteral("k"), amf::Value::null()});

@@ -177,9 +177,9 @@ TEST(AmfPacketWire, SwitchedValuesOfOneBodyShareTheAmf3Tables)
 TEST(AmfPacketWire, WriterSharesTheTablesOfOneBodyAndReadsBack)
 {
     auto row = [](int n) {
-        auto o = std::make_shared<amf::GenericObject>(QStringLiteral("T"));
-        o->extraMembers = {{QStringLiteral("name"), amf::Value("same")}, {QStringLiteral("n"), amf::Value(n)}};
-        o->sealedCount = 2;
+        auto o = amf::make<amf::GenericObject>(QStringLiteral("T"));
+        o->setExtraMemberList({{QStringLiteral("name"), amf::Value("same")}, {QStringLiteral("n"), amf::Value(n)}});
+        o->setSealedCount(2);
         return amf::Value(o);
     };
     const amf::Value shared = row(0);
@@ -219,17 +219,17 @@ TEST(AmfPacketWire, TypedObjectsAndEcmaArraysReencodeToTheSameValue)
     ASSERT_TRUE(typed);
     const auto order = typed->bodies[0].value.as<amf::GenericObject>();
     ASSERT_TRUE(order);
-    EXPECT_EQ(order->className, "Order");
-    EXPECT_EQ(order->sealedCount, 2);
-    EXPECT_FALSE(order->dynamic);
+    EXPECT_EQ(order->className(), "Order");
+    EXPECT_EQ(order->sealedCount(), 2);
+    EXPECT_FALSE(order->isDynamic());
     EXPECT_EQ(valueText(typed->bodies[0].value), "Order{id=2,ton='x'}");
 }
 
 TEST(AmfPacketWire, EncoderRefusesWhatTheEnvelopeCannotCarry)
 {
     const QString long70k(70000, QLatin1Char('t'));
-    auto holder = std::make_shared<amf::GenericObject>();
-    holder->dynamic = true;
+    auto holder = amf::make<amf::GenericObject>();
+    holder->setDynamic(true);
     holder->setExtraMember(long70k, amf::Value(1));
     const auto keyed = amf::makeArray();
     keyed->associative.append({long70k, amf::Value(1)});
@@ -277,7 +277,7 @@ class Counted : public amf::RecordOf<Counted>
 public:
     Counted() { ++live; }
     ~Counted() override { --live; }
-    std::shared_ptr<Counted> next;
+    amf::Ptr<Counted> next;
     QString name;
     static inline int live = 0;
 

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "ValueText.h"
 
 #include "platform/remoting/AmfPacket.h"
@@ -26,9 +27,9 @@ AmfPacket answer(const QString &target, const amf::Value &value)
 
 amf::Value message(const QString &className, QList<QPair<QString, amf::Value>> members)
 {
-    auto m = std::make_shared<amf::GenericObject>(className);
-    m->extraMembers = std::move(members);
-    m->sealedCount = int(m->extraMembers.size());
+    auto m = amf::make<amf::GenericObject>(className);
+    m->setExtraMemberList(std::move(members));
+    m->setSealedCount(int(m->extraMemberList().size()));
     return amf::Value(m);
 }
 

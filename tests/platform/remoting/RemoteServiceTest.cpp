@@ -238,10 +238,10 @@ TEST_F(RemoteServiceTest, ArgumentsArriveInOrderWithTheirTypesAndRecordsAsTheirC
     TestGateway typed(&registry);
     service = makeService(typed.url(), &registry);
 
-    auto pair = std::make_shared<Pair>();
+    auto pair = amf::make<Pair>();
     pair->type = "geolocalisation";
     pair->cle = QLatin1String("");
-    auto answerPair = std::make_shared<Pair>();
+    auto answerPair = amf::make<Pair>();
     answerPair->valeur = "v";
     typed.answer("sendCommand", amf::Value(answerPair));
 

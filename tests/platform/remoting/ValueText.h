@@ -63,9 +63,9 @@ inline QString valueText(const amf::Value &v, QSet<const void *> *seen = nullptr
             for (const amf::Field &f : record->fields().fields())
                 members.append(f.name + QLatin1Char('=') + valueText(f.get(*record), seen));
         } else if (const auto generic = v.as<amf::GenericObject>()) {
-            name = generic->className;
+            name = generic->className();
         }
-        for (const auto &[key, item] : o->extraMembers)
+        for (const auto &[key, item] : o->extras())
             members.append(key + QLatin1Char('=') + valueText(item, seen));
         return name + QLatin1Char('{') + members.join(QLatin1Char(',')) + QLatin1Char('}');
     }

@@ -121,7 +121,7 @@ TEST_F(LocalStoresTest, EveryKindOfValueComesBackAfterAFlush)
 TEST_F(LocalStoresTest, RecordReadBackKeepsItsClass)
 {
     {
-        auto note = std::make_shared<StoredNote>();
+        auto note = amf::make<StoredNote>();
         note->text = QStringLiteral("colis");
         note->count = 7;
         note->ratio = 0.1;

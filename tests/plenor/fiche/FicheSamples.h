@@ -2,6 +2,7 @@
 
 // Builds the server's form objects for the form tests.
 
+#include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Serveur_Command_Content.h"
@@ -18,7 +19,7 @@
 
 namespace samples {
 
-inline std::shared_ptr<Serveur_Composant> composant(const QString &champ, const QString &objet,
+inline amf::Ptr<Serveur_Composant> composant(const QString &champ, const QString &objet,
                                                     const QString &type = QStringLiteral("System.String"),
                                                     bool serveur = false)
 {
@@ -30,7 +31,7 @@ inline std::shared_ptr<Serveur_Composant> composant(const QString &champ, const 
     return c;
 }
 
-inline std::shared_ptr<Serveur_Propriete> propriete(const QString &champ, const QString &libelle = QString(),
+inline amf::Ptr<Serveur_Propriete> propriete(const QString &champ, const QString &libelle = QString(),
                                                     const QString &etendues = QString(), bool visible = true,
                                                     bool actif = true)
 {
@@ -43,7 +44,7 @@ inline std::shared_ptr<Serveur_Propriete> propriete(const QString &champ, const 
     return p;
 }
 
-inline std::shared_ptr<Serveur_Fiche_Donnee> donnee(const QString &champ, const QString &valeur)
+inline amf::Ptr<Serveur_Fiche_Donnee> donnee(const QString &champ, const QString &valeur)
 {
     auto d = RemoteObjectFactory::serveur_fiche_donnee();
     d->champ = champ;
@@ -51,7 +52,7 @@ inline std::shared_ptr<Serveur_Fiche_Donnee> donnee(const QString &champ, const 
     return d;
 }
 
-inline std::shared_ptr<Serveur_Command_Content> command(const QString &type, const QString &sprog = QString())
+inline amf::Ptr<Serveur_Command_Content> command(const QString &type, const QString &sprog = QString())
 {
     auto c = RemoteObjectFactory::serveur_command_content();
     c->type = type;
@@ -60,13 +61,13 @@ inline std::shared_ptr<Serveur_Command_Content> command(const QString &type, con
 }
 
 // A content of the build's edition with its lists made.
-inline std::shared_ptr<Serveur_Fiche_Content> content(const QString &titre = QStringLiteral("Fiche"))
+inline amf::Ptr<Serveur_Fiche_Content> content(const QString &titre = QStringLiteral("Fiche"))
 {
-    std::shared_ptr<Serveur_Fiche_Content> c;
+    amf::Ptr<Serveur_Fiche_Content> c;
     if (TrelmoMobiliteConstants::isV14Family())
-        c = std::make_shared<Serveur_Fiche_Content_V14>();
+        c = amf::make<Serveur_Fiche_Content_V14>();
     else
-        c = std::make_shared<Serveur_Fiche_Content_SaaS>();
+        c = amf::make<Serveur_Fiche_Content_SaaS>();
     c->titre = titre;
     c->modele = QStringLiteral("MOB");
     c->proprietes = amf::makeList();
@@ -78,8 +79,8 @@ inline std::shared_ptr<Serveur_Fiche_Content> content(const QString &titre = QSt
 }
 
 // One field: its component, its properties and, when given, its value.
-inline void add(const std::shared_ptr<Serveur_Fiche_Content> &c, const std::shared_ptr<Serveur_Composant> &comp,
-                const std::shared_ptr<Serveur_Propriete> &prop, const QString &value = QString())
+inline void add(const amf::Ptr<Serveur_Fiche_Content> &c, const amf::Ptr<Serveur_Composant> &comp,
+                const amf::Ptr<Serveur_Propriete> &prop, const QString &value = QString())
 {
     if (comp)
         c->Structure()->composants->dense << amf::Value(comp);
@@ -89,8 +90,8 @@ inline void add(const std::shared_ptr<Serveur_Fiche_Content> &c, const std::shar
         c->donnees->dense << amf::Value(donnee(comp->champ, value));
 }
 
-inline std::shared_ptr<Serveur_Reponse> reponse(const std::shared_ptr<Serveur_Fiche_Content> &c,
-                                                QList<std::shared_ptr<Serveur_Command_Content>> commands = {})
+inline amf::Ptr<Serveur_Reponse> reponse(const amf::Ptr<Serveur_Fiche_Content> &c,
+                                                QList<amf::Ptr<Serveur_Command_Content>> commands = {})
 {
     auto r = RemoteObjectFactory::serveur_reponse();
     r->setFicheContent(c);

@@ -4,6 +4,7 @@
 // window, a picture source the test drives in place of the camera, and a
 // clean popup slot before and after.
 
+#include "platform/amf/Ptr.h"
 #include "components/MessageBox.h"
 #include "plenor/fiche/IFicheView.h"
 #include "plenor/fiche/PictureSource.h"
@@ -65,10 +66,10 @@ public:
         view->resize(480, 800);
         view->setActionContent({menu});
     }
-    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &, IZunoComponent *) override {}
+    void serverEvent(const amf::Ptr<Client_Composant_Evenement> &, IZunoComponent *) override {}
     void onActionClick(const TraitementEntry &, IZunoComponent *) override {}
     void openSimpleSelectionList(IZunoTextBox *) override {}
-    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &) override {}
+    void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &) override {}
     void timedValidate(bool) override {}
     void cancel() override {}
     void close(bool) override {}

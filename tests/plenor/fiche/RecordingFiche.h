@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "plenor/fiche/IFicheView.h"
 #include "views/components/TraitementEntry.h"
@@ -11,7 +12,7 @@
 class RecordingFiche : public IFicheView
 {
 public:
-    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &event, IZunoComponent *) override
+    void serverEvent(const amf::Ptr<Client_Composant_Evenement> &event, IZunoComponent *) override
     {
         events << event;
         calls << QStringLiteral("serverEvent");
@@ -21,7 +22,7 @@ public:
         calls << QStringLiteral("onActionClick:") + entry.value.toString();
     }
     void openSimpleSelectionList(IZunoTextBox *) override { calls << QStringLiteral("openSimpleSelectionList"); }
-    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &) override
+    void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &) override
     {
         calls << QStringLiteral("openMultipleSelectionList");
     }
@@ -37,6 +38,6 @@ public:
     ui::View *formView() override { return nullptr; }
     QWidget *menuButton() const override { return nullptr; }
 
-    QList<std::shared_ptr<Client_Composant_Evenement>> events;
+    QList<amf::Ptr<Client_Composant_Evenement>> events;
     QStringList calls;
 };

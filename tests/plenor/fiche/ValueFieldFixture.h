@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Serveur_Composant.h"
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -27,14 +28,14 @@ public:
         IZunoComponent *field;
     };
 
-    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &event, IZunoComponent *field) override
+    void serverEvent(const amf::Ptr<Client_Composant_Evenement> &event, IZunoComponent *field) override
     {
         sent.push_back({event ? event->champ : QString(), event ? event->evenement : QString(),
                         event ? event->valeur : QString(), field});
     }
     void onActionClick(const TraitementEntry &, IZunoComponent *) override {}
     void openSimpleSelectionList(IZunoTextBox *) override {}
-    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &config) override
+    void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &config) override
     {
         pickers.push_back(config);
     }
@@ -46,7 +47,7 @@ public:
 
     ui::View *view = nullptr;
     std::vector<Sent> sent;
-    std::vector<std::shared_ptr<Serveur_Selection_Multiple_Config>> pickers;
+    std::vector<amf::Ptr<Serveur_Selection_Multiple_Config>> pickers;
 };
 
 // A phone window whose screen is the form the fields are put on.
@@ -65,7 +66,7 @@ protected:
     Field *make(const QString &id = QStringLiteral("F1"), bool serveur = false)
     {
         auto *field = new Field(&form);
-        auto composant = std::make_shared<Serveur_Composant>();
+        auto composant = amf::make<Serveur_Composant>();
         composant->champ = id;
         composant->serveur = serveur;
         field->setComposant(composant);
@@ -75,10 +76,10 @@ protected:
         return field;
     }
 
-    static std::shared_ptr<Serveur_Propriete> props(const QString &valeur = QString(), const QString &extended = QString(),
+    static amf::Ptr<Serveur_Propriete> props(const QString &valeur = QString(), const QString &extended = QString(),
                                                     bool actif = true, const QString &format = QString())
     {
-        auto p = std::make_shared<Serveur_Propriete>();
+        auto p = amf::make<Serveur_Propriete>();
         p->champ = QStringLiteral("F1");
         p->libelle = QStringLiteral("Champ");
         p->valeur = valeur;
@@ -88,9 +89,9 @@ protected:
         p->format = format;
         return p;
     }
-    static std::shared_ptr<Serveur_Fiche_Donnee> value(const QString &valeur)
+    static amf::Ptr<Serveur_Fiche_Donnee> value(const QString &valeur)
     {
-        auto d = std::make_shared<Serveur_Fiche_Donnee>();
+        auto d = amf::make<Serveur_Fiche_Donnee>();
         d->champ = QStringLiteral("F1");
         d->valeur = valeur;
         return d;

@@ -1,6 +1,7 @@
 // Renders a form screen holding every value field, and each selector open
 // over it, to PNG files under $TRELMO_TEST_OUTPUT/forms, for people to look
 // at.
+#include "platform/amf/Ptr.h"
 #include "frontal/remotevalues/Serveur_Composant.h"
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
 #include "frontal/remotevalues/Serveur_Propriete.h"
@@ -80,10 +81,10 @@ public:
     IZunoComponent *field(int i) const { return m_fields.at(i); }
     QScrollArea *scroll() const { return m_scroll; }
 
-    void serverEvent(const std::shared_ptr<Client_Composant_Evenement> &, IZunoComponent *) override {}
+    void serverEvent(const amf::Ptr<Client_Composant_Evenement> &, IZunoComponent *) override {}
     void onActionClick(const TraitementEntry &, IZunoComponent *) override {}
     void openSimpleSelectionList(IZunoTextBox *) override {}
-    void openMultipleSelectionList(const std::shared_ptr<Serveur_Selection_Multiple_Config> &) override {}
+    void openMultipleSelectionList(const amf::Ptr<Serveur_Selection_Multiple_Config> &) override {}
     void timedValidate(bool) override {}
     void cancel() override {}
     void close(bool) override {}
@@ -98,7 +99,7 @@ private:
         IZunoComponent *f = ZunoComponentKinds::create(
             ZunoComponentSpec{QLatin1String(objet), QLatin1String(type), {QString::fromUtf8(extended)}}, this);
         ASSERT_NE(f, nullptr);
-        auto composant = std::make_shared<Serveur_Composant>();
+        auto composant = amf::make<Serveur_Composant>();
         composant->champ = id;
         composant->objet = QLatin1String(objet);
         composant->type = QLatin1String(type);
@@ -112,7 +113,7 @@ private:
             m_column->addWidget(caption);
         }
         m_column->addWidget(f->widget());
-        auto p = std::make_shared<Serveur_Propriete>();
+        auto p = amf::make<Serveur_Propriete>();
         p->champ = id;
         p->libelle = QString::fromUtf8(label);
         p->valeur = QString::fromUtf8(choices);
@@ -121,7 +122,7 @@ private:
         p->visible = true;
         p->actif = true;
         f->setProperties(p);
-        auto d = std::make_shared<Serveur_Fiche_Donnee>();
+        auto d = amf::make<Serveur_Fiche_Donnee>();
         d->champ = id;
         d->valeur = QString::fromUtf8(valeur);
         f->setDonnee(d);

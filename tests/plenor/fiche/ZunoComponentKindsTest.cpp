@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
 
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -76,11 +77,11 @@ TEST_P(ComponentKinds, MakesTheClassOfTheKindOrTheReadOnlyStandIn)
     ASSERT_NE(standIn, nullptr);
     EXPECT_EQ(standIn->kindName(), QString::fromLatin1(c.className));
 
-    auto properties = std::make_shared<Serveur_Propriete>();
+    auto properties = amf::make<Serveur_Propriete>();
     properties->visible = true;
     properties->libelle = QStringLiteral("Ville");
     field->setProperties(properties);
-    auto value = std::make_shared<Serveur_Fiche_Donnee>();
+    auto value = amf::make<Serveur_Fiche_Donnee>();
     value->valeur = QStringLiteral("Lyon");
     field->setDonnee(value);
     EXPECT_TRUE(standIn->text().contains(QStringLiteral("Lyon")));

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Pair.h"
 #include "platform/store/LocalStore.h"
@@ -60,7 +61,7 @@ protected:
                                   return source.data();
                               });
         gps.setClock([this] { return now; });
-        gps.setSender([this](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+        gps.setSender([this](const QList<amf::Ptr<Pair>> &pairs, const GPSManager::Done &done) {
             sent.append(pairs);
             pending.append(done);
         });
@@ -91,7 +92,7 @@ protected:
 
     bool hasSensor = true;
     QDateTime now = QDateTime(QDate(2025, 3, 6), QTime(0, 30), Qt::LocalTime);
-    QList<std::shared_ptr<Pair>> sent;
+    QList<amf::Ptr<Pair>> sent;
     QList<GPSManager::Done> pending;
     QPointer<FakeSource> source;
     QTemporaryDir dir;
@@ -107,7 +108,7 @@ TEST_F(GPSManagerTest, SendsThePositionPair)
     now = now.addSecs(3600); // the time taken is the fix's arrival, not the send's
     ASSERT_TRUE(gps.sendGPSLocation());
     ASSERT_EQ(sent.size(), 1);
-    const std::shared_ptr<Pair> &pair = sent.at(0);
+    const amf::Ptr<Pair> &pair = sent.at(0);
     EXPECT_EQ(pair->type, QStringLiteral("geolocalisation"));
     EXPECT_EQ(pair->cle, QStringLiteral("geoloc"));
     EXPECT_EQ(pair->valeur, QStringLiteral("4.8333|45.75|15.3|06/03/2025 24:30"));
@@ -201,11 +202,11 @@ TEST_F(GPSManagerTest, NothingIsSentWithoutLeaveOrPosition)
         SCOPED_TRACE(c.label);
         GPSManager manager;
         QPointer<FakeSource> fake;
-        QList<std::shared_ptr<Pair>> out;
+        QList<amf::Ptr<Pair>> out;
         manager.setDebugPositionSource({});
         manager.setPositionSource([] { return true; }, [&](QObject *parent) { return (fake = new FakeSource(parent)).data(); });
         if (c.withSender)
-            manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &) { out.append(pairs); });
+            manager.setSender([&](const QList<amf::Ptr<Pair>> &pairs, const GPSManager::Done &) { out.append(pairs); });
         manager.lastSent = QStringLiteral("05/03/2025 18:00");
         manager.isActiveGeoloc = true;
         manager.initializeGeolocalisation();
@@ -399,8 +400,8 @@ TEST_F(GPSManagerTest, TheDevelopmentModeReplaysThePackagedLogWhateverSensorTher
         manager.setPositionSource([&] { return hasSensor; },
                                   [&](QObject *parent) { return (source = new FakeSource(parent)).data(); });
         manager.setDebugPositionSource(GPSManager::nmeaReplay(GPSManager::simulatedLogPath()));
-        QList<std::shared_ptr<Pair>> replayed;
-        manager.setSender([&](const QList<std::shared_ptr<Pair>> &pairs, const GPSManager::Done &done) {
+        QList<amf::Ptr<Pair>> replayed;
+        manager.setSender([&](const QList<amf::Ptr<Pair>> &pairs, const GPSManager::Done &done) {
             replayed += pairs;
             done(true);
         });

@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "services/utilities/MessageManager.h"
 
 #include "components/MessageBox.h"
@@ -11,9 +12,9 @@ namespace {
 
 using MessageManagerTest = ScreenFixture;
 
-std::shared_ptr<Serveur_Command_Content> message(const QString &kind, int callbackButtons)
+amf::Ptr<Serveur_Command_Content> message(const QString &kind, int callbackButtons)
 {
-    auto command = std::make_shared<Serveur_Command_Content>();
+    auto command = amf::make<Serveur_Command_Content>();
     command->type = QStringLiteral("message");
     command->mesType = kind;
     command->mesTitre = QStringLiteral("Titre serveur");

@@ -59,9 +59,9 @@ public:
     }
 };
 
-std::shared_ptr<Colis> scannedParcel(const QString &code)
+amf::Ptr<Colis> scannedParcel(const QString &code)
 {
-    auto c = std::make_shared<Colis>();
+    auto c = amf::make<Colis>();
     c->CleColis = 12;
     c->CleMission = 4711;
     c->CodeColis = code;
@@ -80,8 +80,8 @@ QString xmlOf(const amf::Value &v, const QString &root = QStringLiteral("root"))
 
 amf::Value plainObject(QList<QPair<QString, amf::Value>> members)
 {
-    auto o = std::make_shared<amf::GenericObject>();
-    o->extraMembers = std::move(members);
+    auto o = amf::make<amf::GenericObject>();
+    o->setExtraMemberList(std::move(members));
     return amf::Value(o);
 }
 
@@ -103,7 +103,7 @@ TEST(TrelmoSimpleXMLEncoderTest, ParcelGivesOneChildPerFieldInNameOrder)
 
 TEST(TrelmoSimpleXMLEncoderTest, UnscannedParcelFromTheServer)
 {
-    auto c = std::make_shared<Colis>();
+    auto c = amf::make<Colis>();
     c->CodeColis = QString(); // none
     c->Commentaire = QString();
     EXPECT_EQ(xmlOf(amf::Value(c), QStringLiteral("Colis")),
@@ -119,7 +119,7 @@ TEST(TrelmoSimpleXMLEncoderTest, UnscannedParcelFromTheServer)
 
 TEST(TrelmoSimpleXMLEncoderTest, RecordHoldingTwoParcelsGivesTheirElements)
 {
-    auto t = std::make_shared<Tournee>();
+    auto t = amf::make<Tournee>();
     t->CleMission = 7;
     t->ColisArray = amf::makeArray({amf::Value(scannedParcel(QStringLiteral("A1"))),
                                     amf::Value(scannedParcel(QStringLiteral("B2")))});

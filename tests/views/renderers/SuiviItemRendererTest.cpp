@@ -1,3 +1,4 @@
+#include "platform/amf/Ptr.h"
 #include "views/renderers/SuiviItemRenderer.h"
 
 #include "SuiviSamples.h"
@@ -19,7 +20,7 @@ namespace {
 // Tables over one answer, its blocks worked out as the list screen does.
 struct Fixture
 {
-    explicit Fixture(std::shared_ptr<Serveur_Suivi_Content> c)
+    explicit Fixture(amf::Ptr<Serveur_Suivi_Content> c)
     {
         tables.content = std::move(c);
         tables.buildBlocks(*tables.content);
@@ -161,7 +162,7 @@ TEST(SuiviItemRenderer, CellsOfTheRow)
 
 TEST(SuiviItemRenderer, NotificationsShowSevenColumns)
 {
-    QList<std::shared_ptr<Serveur_Suivi_Structure>> cols;
+    QList<amf::Ptr<Serveur_Suivi_Structure>> cols;
     QStringList values;
     for (int i = 1; i <= 9; ++i) {
         cols.append(column(QStringLiteral("COL%1").arg(i)));
@@ -284,7 +285,7 @@ TEST(SuiviItemRenderer, MeasureAloneGivesTheSameHeight)
 {
     // The delegate measures rows without making their texts; the height must
     // be the one the full layout gives, whatever the row holds.
-    const QList<std::shared_ptr<Serveur_Suivi_Content>> answers{
+    const QList<amf::Ptr<Serveur_Suivi_Content>> answers{
         content({column(QStringLiteral("COL1"), QStringLiteral("IMAGE"), QStringLiteral("0|0|position:left")),
                  column(QStringLiteral("COL2"), QStringLiteral("ADR1"), QStringLiteral("0|0|label:left")),
                  column(QStringLiteral("COL3"), QStringLiteral("VILLE"), QStringLiteral("0|40")),

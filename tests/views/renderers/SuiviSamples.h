@@ -3,6 +3,7 @@
 // Builders of list answers for the list tests: columns, models and rows as
 // the server sends them.
 
+#include "platform/amf/Ptr.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/Serveur_Suivi_Modele.h"
@@ -13,7 +14,7 @@
 
 namespace suivisamples {
 
-inline std::shared_ptr<Serveur_Suivi_Structure> column(const QString &nom, const QString &type = QString(),
+inline amf::Ptr<Serveur_Suivi_Structure> column(const QString &nom, const QString &type = QString(),
                                                        const QString &format = QString(), int width = 100,
                                                        const QString &libelle = QString(), bool visible = true)
 {
@@ -27,8 +28,8 @@ inline std::shared_ptr<Serveur_Suivi_Structure> column(const QString &nom, const
     return c;
 }
 
-inline std::shared_ptr<Serveur_Suivi_Content>
-content(const QList<std::shared_ptr<Serveur_Suivi_Structure>> &columns, const QString &type = QStringLiteral("suivi"),
+inline amf::Ptr<Serveur_Suivi_Content>
+content(const QList<amf::Ptr<Serveur_Suivi_Structure>> &columns, const QString &type = QStringLiteral("suivi"),
         const QString &programme = QStringLiteral("otv_n.w"), int height = 377)
 {
     auto c = RemoteObjectFactory::serveur_suivi_content();
