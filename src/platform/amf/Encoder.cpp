@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -51,6 +52,7 @@ public:
     {
         m_strings.clear();
         m_stringCount = 0;
+        m_recent.fill({});
         m_objects.clear();
         m_sharedData.clear();
         m_objectCount = 0;
@@ -215,6 +217,15 @@ private:
             putByte(0x01);
             return;
         }
+        // Texts that repeat are mostly the same text held again (member names,
+        // values shared across rows): a small cache by address answers them
+        // without hashing. It holds its texts, so an address it knows can't
+        // be reused by another text meanwhile.
+        Recent &recent = m_recent[(quintptr(s.constData()) >> 4) % RecentSize];
+        if (recent.text.constData() == s.constData() && recent.text.size() == s.size()) {
+            writeU29(std::uint32_t(recent.index) << 1);
+            return;
+        }
         // Every inline text takes the reader's next index. The table keeps
         // the first texts seen, which hold the ones that repeat (statuses,
         // towns, names); past its cap a new text is written inline without
@@ -224,13 +235,16 @@ private:
             // One look-up for both outcomes; the table holds index + 1.
             int &slot = m_strings[s];
             if (slot) {
+                recent = {s, slot - 1};
                 writeU29(std::uint32_t(slot - 1) << 1);
                 return;
             }
             slot = ++m_stringCount;
+            recent = {s, slot - 1};
         } else {
             const auto it = m_strings.constFind(s);
             if (it != m_strings.cend()) {
+                recent = {s, *it - 1};
                 writeU29(std::uint32_t(*it - 1) << 1);
                 return;
             }
@@ -570,6 +584,13 @@ private:
     const ClassRegistry *const m_registry;
     static constexpr qsizetype StringTableCap = 1 << 14;
     QHash<QString, int> m_strings;
+    struct Recent
+    {
+        QString text;
+        int index = 0;
+    };
+    static constexpr std::size_t RecentSize = 64;
+    std::array<Recent, RecentSize> m_recent{};
     int m_stringCount = 0; // texts the reader's table holds
     QHash<const void *, int> m_objects;
     QHash<SharedDataKey, int> m_sharedData;
