@@ -23,25 +23,37 @@ bool fits(const DataPointer &dp)
     return offset >= 0 && offset <= std::numeric_limits<std::int16_t>::max();
 }
 
+// The data pointer of the QString or QByteArray a value's characters came
+// in; it owns one share of the block, if any.
+template<class Char>
+QArrayDataPointer<Char> dataPointer(bool raw, const void *payload, std::int16_t offset, std::uint32_t size)
+{
+    if (raw)
+        return {nullptr, const_cast<Char *>(static_cast<const Char *>(payload)), qsizetype(size)};
+    auto *block = static_cast<QTypedArrayData<Char> *>(const_cast<void *>(payload));
+    return {block, reinterpret_cast<Char *>(block) + offset, qsizetype(size)};
+}
+
 } // namespace
 
-Value::Value(const Value &other) noexcept
-    : m_u(other.m_u)
-    , m_size(other.m_size)
-    , m_offset(other.m_offset)
-    , m_type(other.m_type)
-    , m_raw(other.m_raw)
+void Value::copyFields(const Value &other) noexcept
 {
+    m_u = other.m_u;
+    m_size = other.m_size;
+    m_offset = other.m_offset;
+    m_type = other.m_type;
+    m_raw = other.m_raw;
+}
+
+Value::Value(const Value &other) noexcept
+{
+    copyFields(other);
     addShare();
 }
 
 Value::Value(Value &&other) noexcept
-    : m_u(other.m_u)
-    , m_size(other.m_size)
-    , m_offset(other.m_offset)
-    , m_type(other.m_type)
-    , m_raw(other.m_raw)
 {
+    copyFields(other);
     other.m_type = Type::Undefined;
     other.m_u.raw = nullptr;
 }
@@ -51,11 +63,7 @@ Value &Value::operator=(const Value &other) noexcept
     if (this != &other) {
         other.addShare();
         dropShare();
-        m_u = other.m_u;
-        m_size = other.m_size;
-        m_offset = other.m_offset;
-        m_type = other.m_type;
-        m_raw = other.m_raw;
+        copyFields(other);
     }
     return *this;
 }
@@ -64,11 +72,7 @@ Value &Value::operator=(Value &&other) noexcept
 {
     if (this != &other) {
         dropShare();
-        m_u = other.m_u;
-        m_size = other.m_size;
-        m_offset = other.m_offset;
-        m_type = other.m_type;
-        m_raw = other.m_raw;
+        copyFields(other);
         other.m_type = Type::Undefined;
         other.m_u.raw = nullptr;
     }
@@ -112,37 +116,30 @@ void Value::dropShare() noexcept
         if (m_raw || !m_u.block)
             return;
         // The block goes as the QString or QByteArray it came as would go.
-        if (m_type == Type::ByteArray) {
-            QByteArray::DataPointer gone(static_cast<QTypedArrayData<char> *>(m_u.block),
-                                         reinterpret_cast<char *>(m_u.block) + m_offset, m_size);
-        } else {
-            QString::DataPointer gone(static_cast<QTypedArrayData<char16_t> *>(m_u.block),
-                                      reinterpret_cast<char16_t *>(m_u.block) + m_offset, m_size);
-        }
+        if (m_type == Type::ByteArray)
+            dataPointer<char>(false, m_u.block, m_offset, m_size);
+        else
+            dataPointer<char16_t>(false, m_u.block, m_offset, m_size);
     } else if (const detail::Counted *c = counted()) {
         c->dropOwner();
     }
 }
 
-void Value::setText(Type t, const QString &s)
+template<class Container>
+void Value::take(Type t, Container &c)
 {
-    QString copy = s;
-    takeText(t, copy);
-}
-
-void Value::takeText(Type t, QString &s)
-{
-    if (!fits(s.data_ptr()))
-        s = QString(s.constData(), s.size()); // a block of its own
-    QString::DataPointer &dp = s.data_ptr();
+    if (!fits(c.data_ptr()))
+        c = Container(c.constData(), c.size()); // a block of its own
+    auto &dp = c.data_ptr();
+    using Char = std::remove_pointer_t<decltype(dp.ptr)>;
     m_type = t;
     m_size = std::uint32_t(dp.size);
     if (dp.d) {
         m_raw = false;
         m_u.block = dp.d;
-        m_offset = std::int16_t(dp.ptr - reinterpret_cast<char16_t *>(dp.d));
+        m_offset = std::int16_t(dp.ptr - reinterpret_cast<Char *>(dp.d));
     } else {
-        m_raw = true; // null, or characters the QString did not own either
+        m_raw = true; // null, or characters the container did not own either
         m_u.raw = dp.ptr;
         m_offset = 0;
     }
@@ -151,31 +148,10 @@ void Value::takeText(Type t, QString &s)
     dp.size = 0;
 }
 
-void Value::setBytes(const QByteArray &b)
+void Value::setText(Type t, const QString &s)
 {
-    QByteArray copy = b;
-    takeBytes(copy);
-}
-
-void Value::takeBytes(QByteArray &b)
-{
-    if (!fits(b.data_ptr()))
-        b = QByteArray(b.constData(), b.size());
-    QByteArray::DataPointer &dp = b.data_ptr();
-    m_type = Type::ByteArray;
-    m_size = std::uint32_t(dp.size);
-    if (dp.d) {
-        m_raw = false;
-        m_u.block = dp.d;
-        m_offset = std::int16_t(dp.ptr - reinterpret_cast<char *>(dp.d));
-    } else {
-        m_raw = true;
-        m_u.raw = dp.ptr;
-        m_offset = 0;
-    }
-    dp.d = nullptr;
-    dp.ptr = nullptr;
-    dp.size = 0;
+    QString copy = s;
+    take(t, copy);
 }
 
 Value Value::null()
@@ -221,63 +197,55 @@ Value::Value(const QString &s)
 
 Value::Value(QString &&s)
 {
-    takeText(Type::String, s);
+    take(Type::String, s);
 }
 
 Value::Value(const char *utf8)
 {
     QString s = QString::fromUtf8(utf8);
-    takeText(Type::String, s);
+    take(Type::String, s);
 }
 
 Value::Value(const QByteArray &bytes)
 {
-    setBytes(bytes);
+    QByteArray copy = bytes;
+    take(Type::ByteArray, copy);
 }
 
 Value::Value(QByteArray &&bytes)
 {
-    takeBytes(bytes);
+    take(Type::ByteArray, bytes);
+}
+
+template<class T>
+void Value::hold(Type type, T *&slot, Ptr<T> &&p)
+{
+    if (p) {
+        m_type = type;
+        slot = p.release();
+    } else {
+        m_type = Type::Null;
+    }
 }
 
 Value::Value(ArrayPtr a)
 {
-    if (a) {
-        m_type = Type::Array;
-        m_u.array = a.release();
-    } else {
-        m_type = Type::Null;
-    }
+    hold(Type::Array, m_u.array, std::move(a));
 }
 
 Value::Value(ObjectPtr o)
 {
-    if (o) {
-        m_type = Type::Object;
-        m_u.object = o.release();
-    } else {
-        m_type = Type::Null;
-    }
+    hold(Type::Object, m_u.object, std::move(o));
 }
 
 Value::Value(VectorPtr v)
 {
-    if (v) {
-        m_type = Type::Vector;
-        m_u.vector = v.release();
-    } else {
-        m_type = Type::Null;
-    }
+    hold(Type::Vector, m_u.vector, std::move(v));
 }
 
 Value::Value(DictionaryPtr d)
 {
-    if (d) {
-        m_type = Type::Dictionary;
-        m_u.dictionary = d.release();
-    } else {
-        m_type = Type::Null;
-    }
+    hold(Type::Dictionary, m_u.dictionary, std::move(d));
 }
 
 Value Value::date(double msSinceEpoch)
@@ -337,12 +305,8 @@ QString Value::toString() const
 {
     if (!isText())
         return QString();
-    if (m_raw)
-        return QString(QString::DataPointer(nullptr, const_cast<char16_t *>(static_cast<const char16_t *>(m_u.raw)),
-                                            m_size));
-    m_u.block->ref();
-    return QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t> *>(m_u.block),
-                                        reinterpret_cast<char16_t *>(m_u.block) + m_offset, m_size));
+    addShare();
+    return QString(dataPointer<char16_t>(m_raw, m_u.raw, m_offset, m_size));
 }
 
 QStringView Value::stringView() const
@@ -358,12 +322,8 @@ QByteArray Value::toByteArray() const
 {
     if (m_type != Type::ByteArray)
         return QByteArray();
-    if (m_raw)
-        return QByteArray(QByteArray::DataPointer(nullptr, const_cast<char *>(static_cast<const char *>(m_u.raw)),
-                                                  m_size));
-    m_u.block->ref();
-    return QByteArray(QByteArray::DataPointer(static_cast<QTypedArrayData<char> *>(m_u.block),
-                                              reinterpret_cast<char *>(m_u.block) + m_offset, m_size));
+    addShare();
+    return QByteArray(dataPointer<char>(m_raw, m_u.raw, m_offset, m_size));
 }
 
 ArrayPtr Value::toArray() const

@@ -130,9 +130,11 @@ private:
                || m_type == Type::Dictionary;
     }
     void setText(Type t, const QString &s);
-    void takeText(Type t, QString &s);
-    void setBytes(const QByteArray &b);
-    void takeBytes(QByteArray &b);
+    template<class Container>
+    void take(Type t, Container &c);
+    template<class T>
+    void hold(Type type, T *&slot, Ptr<T> &&p);
+    void copyFields(const Value &other) noexcept;
     void addShare() const noexcept;
     void dropShare() noexcept;
     const detail::Counted *counted() const noexcept;
