@@ -289,10 +289,14 @@ TEST(CodecLimits, RunningOutOfMemoryIsADecodeError)
 {
     if (underAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer needs its whole address space";
-    QByteArray bytes = hex("09") + u29(400000u << 1 | 1) + hex("01");
-    bytes += hex("0A 0B 01 03 61 06 09") + "text" + hex("01"); // {a: "text"}, dynamic traits 0
-    for (int i = 1; i < 400000; ++i)
-        bytes += hex("0A 01 00 06 02 01"); // traits 0, a (string 0), "text" (string 1)
+    // 100,000 objects of 100 null members: 10 MB on the wire, over 160 MB
+    // decoded, far past whatever free memory the process already holds.
+    const int objects = 100000;
+    QByteArray bytes = hex("09") + u29(std::uint32_t(objects) << 1 | 1) + hex("01");
+    bytes += hex("0A") + u29(100u << 4 | 3) + hex("01 03 61") + QByteArray(99, '\x00') + QByteArray(100, '\x01');
+    bytes.reserve(bytes.size() + objects * 102);
+    for (int i = 1; i < objects; ++i)
+        bytes += hex("0A 01") + QByteArray(100, '\x01'); // traits 0, then the 100 nulls
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
