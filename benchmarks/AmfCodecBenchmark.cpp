@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -243,7 +244,7 @@ BENCHMARK(BM_EncodeTypedRowsFromRecords) ROWS;
 // The first decode in a fresh process: the benchmark runs itself with
 // --first-decode=FILE:RECORDS, which reads the bytes, decodes them once
 // (timed), then five more times, and prints the first and the best warm
-// time in nanoseconds.
+// time in nanoseconds, and the page faults of the first.
 QString self;
 
 int firstDecodeChild(const char *spec)
@@ -264,11 +265,19 @@ int firstDecodeChild(const char *spec)
         benchmark::DoNotOptimize(v);
         return v ? double(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count()) : -1.0;
     };
+    // Page faults are most of what the first decode pays beyond a warm one.
+    auto faults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return double(usage.ru_minflt);
+    };
+    const double faultsBefore = faults();
     const double first = time();
+    const double firstFaults = faults() - faultsBefore;
     double warm = 1e300;
     for (int i = 0; i < 5; ++i)
         warm = std::min(warm, time());
-    std::printf("%.0f %.0f\n", first, warm);
+    std::printf("%.0f %.0f %.0f\n", first, warm, firstFaults);
     return first < 0 ? 1 : 0;
 }
 
@@ -285,7 +294,7 @@ void firstDecode(benchmark::State &state, Shape shape, bool records)
             return;
         }
     }
-    double first = 0, warm = 0;
+    double first = 0, warm = 0, pageFaults = 0;
     int runs = 0;
     for (auto _ : state) {
         QProcess child;
@@ -296,6 +305,7 @@ void firstDecode(benchmark::State &state, Shape shape, bool records)
         }
         const QList<QByteArray> figures = child.readAllStandardOutput().trimmed().split(' ');
         const double f = figures.value(0).toDouble(), w = figures.value(1).toDouble();
+        pageFaults += figures.value(2).toDouble();
         state.SetIterationTime(f / 1e9);
         first += f;
         warm += w;
@@ -306,6 +316,7 @@ void firstDecode(benchmark::State &state, Shape shape, bool records)
         state.counters["first_ns_per_row"] = first / runs / rows;
         state.counters["warm_ns_per_row"] = warm / runs / rows;
         state.counters["first_per_warm"] = first / warm;
+        state.counters["first_faults_per_row"] = pageFaults / runs / rows;
     }
 }
 

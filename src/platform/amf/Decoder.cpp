@@ -65,6 +65,14 @@ public:
         m_depth = depth;
         m_claimed = 0;
         m_pending.clear(); // what a read that failed left
+        if (m_objects.isEmpty() && m_strings.isEmpty()) {
+            // Room for the tables of a long answer up front (an object slot
+            // takes some 30 bytes of a list answer, a new text more): grown by
+            // doubling, they would copy themselves into fresh memory again and
+            // again. Room not used is never touched.
+            m_objects.reserve((end - p) / 24);
+            m_strings.reserve((end - p) / 32);
+        }
         Value v = readValue();
         p = m_p;
         return v;
@@ -175,7 +183,7 @@ private:
             const std::uint32_t index = u >> 1;
             if (index >= std::uint32_t(m_strings.size()))
                 fail(QStringLiteral("string reference %1 past a table of %2").arg(index).arg(m_strings.size()));
-            return m_strings.at(index);
+            return m_strings.at(index).toString();
         }
         const std::uint32_t length = u >> 1;
         if (length == 0)
@@ -183,7 +191,7 @@ private:
         need(length);
         QString s = QString::fromUtf8(m_p, length);
         m_p += length;
-        m_strings.append(s);
+        m_strings.append(Value(s));
         return s;
     }
 
@@ -855,7 +863,7 @@ private:
     int m_depth = 0;
     qsizetype m_claimed = 0;
     bool m_dropped = false;
-    QList<QString> m_strings;
+    QList<Value> m_strings; // texts, held as values: smaller than QStrings
     QList<Value> m_objects;
     QList<Value> m_made; // containers of tables already reset
     std::vector<QPair<QString, Value>> m_pending; // members of the objects being read, past their room
