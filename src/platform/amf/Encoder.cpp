@@ -35,6 +35,76 @@ size_t qHash(const SharedDataKey &k, size_t seed = 0) noexcept
     return qHashMulti(seed, k.data, k.size, int(k.type));
 }
 
+// The texts written, by content: each slot keeps the text's hash beside its
+// entry, so a probe compares texts only when their hashes agree, and the
+// slots of a long answer's table stay few cache lines apart.
+class TextTable
+{
+public:
+    // The wire index of a text equal to `s`, else -1.
+    int find(const QString &s, std::uint32_t hash) const
+    {
+        if (m_entries.empty())
+            return -1;
+        for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+            const Slot &slot = m_slots[i];
+            if (slot.entry < 0)
+                return -1;
+            if (slot.hash == hash) {
+                const Entry &e = m_entries[std::size_t(slot.entry)];
+                if (e.text == s)
+                    return e.index;
+            }
+        }
+    }
+    void insert(const QString &s, std::uint32_t hash, int index)
+    {
+        if ((m_entries.size() + 1) * 2 > m_slots.size())
+            grow();
+        std::size_t i = hash & m_mask;
+        while (m_slots[i].entry >= 0)
+            i = (i + 1) & m_mask;
+        m_slots[i] = {hash, std::int32_t(m_entries.size())};
+        m_entries.push_back({s, index});
+    }
+    qsizetype size() const { return qsizetype(m_entries.size()); }
+    void clear()
+    {
+        m_slots.clear();
+        m_entries.clear();
+        m_mask = 0;
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t hash;
+        std::int32_t entry; // -1: empty
+    };
+    struct Entry
+    {
+        QString text;
+        int index;
+    };
+    void grow()
+    {
+        const std::size_t size = std::max<std::size_t>(512, m_slots.size() * 2);
+        m_slots.assign(size, Slot{0, -1});
+        m_mask = size - 1;
+        for (std::size_t e = 0; e < m_entries.size(); ++e) {
+            const std::uint32_t hash = std::uint32_t(qHash(m_entries[e].text));
+            std::size_t i = hash & m_mask;
+            while (m_slots[i].entry >= 0)
+                i = (i + 1) & m_mask;
+            m_slots[i] = {hash, std::int32_t(e)};
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<Entry> m_entries;
+    std::size_t m_mask = 0;
+};
+
 class Encoder
 {
 public:
@@ -43,9 +113,6 @@ public:
         , m_registry(options.registry)
         , m_maxDepth(std::max(0, options.maxDepth))
     {
-        // Answers and requests with many texts are common; growing the table
-        // from nothing rehashes every text several times.
-        m_strings.reserve(256);
     }
 
     void reset()
@@ -121,21 +188,25 @@ public:
         }
         case Value::Type::Array:
             enter();
+            m_single = v.isOnlyHolder();
             writeArray(v.toArray());
             --m_depth;
             return;
         case Value::Type::Object:
             enter();
+            m_single = v.isOnlyHolder();
             writeObject(*v.objectData(), v);
             --m_depth;
             return;
         case Value::Type::Vector:
             enter();
+            m_single = v.isOnlyHolder();
             writeVector(v.toVector());
             --m_depth;
             return;
         case Value::Type::Dictionary:
             enter();
+            m_single = v.isOnlyHolder();
             writeDictionary(v.toDictionary());
             --m_depth;
             return;
@@ -231,25 +302,18 @@ private:
         // towns, names); past its cap a new text is written inline without
         // being kept, so that the table stays small enough for the cache and
         // time per value stays flat however long the answer.
-        if (m_strings.size() < StringTableCap) {
-            // One look-up for both outcomes; the table holds index + 1.
-            int &slot = m_strings[s];
-            if (slot) {
-                recent = {s, slot - 1};
-                writeU29(std::uint32_t(slot - 1) << 1);
-                return;
-            }
-            slot = ++m_stringCount;
-            recent = {s, slot - 1};
-        } else {
-            const auto it = m_strings.constFind(s);
-            if (it != m_strings.cend()) {
-                recent = {s, *it - 1};
-                writeU29(std::uint32_t(*it - 1) << 1);
-                return;
-            }
-            ++m_stringCount;
+        const std::uint32_t hash = std::uint32_t(qHash(s));
+        const int known = m_strings.find(s, hash);
+        if (known >= 0) {
+            recent = {s, known};
+            writeU29(std::uint32_t(known) << 1);
+            return;
         }
+        if (m_strings.size() < StringTableCap) {
+            m_strings.insert(s, hash, m_stringCount);
+            recent = {s, m_stringCount};
+        }
+        ++m_stringCount;
         writeUtf8(s);
     }
 
@@ -293,6 +357,13 @@ private:
 
     bool objectReference(const void *identity, const Value &keep)
     {
+        // A container with no other holder than the value being written can't
+        // come again in this graph: it takes its slot without being looked up
+        // or kept, which keeps the table small however long the list.
+        if (std::exchange(m_single, false)) {
+            ++m_objectCount;
+            return false;
+        }
         const int index = objectIndex(identity, keep);
         if (index < 0)
             return false;
@@ -583,7 +654,7 @@ private:
     QByteArray &m_out;
     const ClassRegistry *const m_registry;
     static constexpr qsizetype StringTableCap = 1 << 14;
-    QHash<QString, int> m_strings;
+    TextTable m_strings;
     struct Recent
     {
         QString text;
@@ -613,6 +684,7 @@ private:
     const int m_maxDepth;
     int m_depth = 0;
     std::vector<Value> m_keepAlive;
+    bool m_single = false; // the container about to be written has one holder
 };
 
 } // namespace

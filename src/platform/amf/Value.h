@@ -114,6 +114,13 @@ public:
         return Ptr<T>(dynamic_cast<T *>(objectData()));
     }
 
+    // Whether this value is the one holder of the container it holds.
+    bool isOnlyHolder() const
+    {
+        const detail::Counted *c = counted();
+        return c && c->ownerCount() == 1;
+    }
+
     // Structural equality for scalars; identity for reference types.
     bool operator==(const Value &other) const;
     bool operator!=(const Value &other) const { return !(*this == other); }
