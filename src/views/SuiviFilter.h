@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // The list screen's local filter: the text typed, in lower case, cut at each
 // single blank into terms. A term is a pattern in which "*" stands for
@@ -26,19 +27,47 @@ public:
     static QString haystackOf(const QStringList &cells);
     static constexpr QChar Separator = QChar(u'\n');
 
-    // Whether the row passes; `haystack` is haystackOf(cells).
-    bool accepts(const QStringList &cells, const QString &haystack) const;
-    bool accepts(const QStringList &cells) const { return accepts(cells, haystackOf(cells)); }
-    // The same, the cells made only when a pattern term needs them (most
-    // rows are settled by the haystack alone).
-    bool accepts(const QString &haystack, const std::function<QStringList()> &cellsOf) const;
+    // The texts of a set of rows, made once when the rows arrive: every
+    // row's haystackOf() end to end in one text, so that a pattern can be
+    // looked for over many rows in one search.
+    class Rows
+    {
+    public:
+        void clear();
+        void reserve(qsizetype rows);
+        void append(const QStringList &cells);
+        qsizetype size() const { return qsizetype(m_ends.size()); }
+        QStringView haystack(qsizetype row) const;
+
+    private:
+        friend class SuiviFilter;
+        qsizetype start(qsizetype row) const { return row > 0 ? m_ends[row - 1] : 0; }
+        QString m_text;
+        std::vector<qsizetype> m_ends;
+        // Every text is well-formed UTF-16, so the searches may skip
+        // checking it again.
+        bool m_checked = true;
+    };
+
+    // The cells of row i of a Rows, as given to Rows::append; asked for only
+    // when a pattern needs them.
+    using CellsOf = std::function<QStringList(qsizetype row)>;
+    // Whether each row passes, one flag per row.
+    std::vector<char> accepted(const Rows &rows, const CellsOf &cellsOf) const;
+    // Whether one row passes.
+    bool accepts(const QStringList &cells) const;
 
 private:
+    enum class Kind {
+        Literal, // no pattern character: a plain text search
+        Invalid, // matches no row
+        Spanning, // one search can settle many rows
+        PerRow, // each row searched on its own
+    };
     struct Term
     {
         bool negated = false;
-        bool valid = true;
-        bool literal = false; // no pattern character: a plain text search
+        Kind kind = Kind::Literal;
         QString text; // lower case; literal terms
         QRegularExpression pattern;
         // The same pattern over the whole row, cells as lines: a row it
@@ -51,9 +80,12 @@ private:
         bool rowDecides = false;
     };
     static Term makeTerm(const QString &text, bool negated);
-    static bool matchesAnyCell(const Term &term, const QString &haystack,
-                               const std::function<const QStringList &()> &cells);
+    static bool matchesAnyCell(const Term &term, QStringView haystack,
+                               QRegularExpression::MatchOptions options,
+                               const std::function<QStringList()> &cells);
+    static void keepSpanning(const Term &term, const Rows &rows, std::vector<qsizetype> &alive);
 
     QString m_text;
+    // Cheapest first: the order of the terms does not change which rows pass.
     QList<Term> m_terms;
 };

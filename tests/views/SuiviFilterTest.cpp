@@ -69,4 +69,49 @@ TEST(SuiviFilterTest, KeepsItsTextInLowerCase)
     EXPECT_TRUE(f.accepts({}));
 }
 
+// A set of rows is filtered in one pass, a search running over several rows:
+// each row must get the answer it gets alone, whatever its neighbours hold.
+TEST(SuiviFilterTest, ManyRowsAnswerAsEachAlone)
+{
+    const QList<QStringList> rows{
+        {"Dupont", "Lyon", "1201"},
+        {QString(), QString()}, // no cell at all
+        {"Martin", "Paris", "1202"},
+        {"", "x"},
+        {"Abc", "Lille", "1203"},
+        {"Durand", "Nantes", "1204"},
+        {"Petit", "Lyon", "1205"},
+        {"Moreau", "Paris", "1206"},
+        {"Bernard", "Lyon", "1207"},
+        {"Laurent", "Lille", "1208"},
+        {"dupond", "Grenoble", "1209"},
+        {"ÉCOLE", "Straße", "1210"},
+        {"Lille", "Lyon"}, // a pattern with a line break must not run on into the next row
+        {"101", "Nantes"},
+        {"Lyon", "Lyon", "1212"},
+        {"Lyon", QString(QChar(0xD800)) + "lyon", "1213"}, // a lone surrogate
+        {"Paris", "Lyon", "1214"},
+        {"Lyon", "Lyon", "1215"},
+    };
+    const char *const texts[] = {
+        "dup.nt", "dup.n.", "l.on", "-l.on", "lyon 12.1", "p.ris -12.6", "x?", "1.0.", "é.ole", "STRA.E",
+        "lyon 1.1 -9", "1.1 lyon", "(?<=l)yon", "\\bly", "[lp]", "a.c -12", "(", "-(", "(a|)", "lyon\n1.1",
+    };
+    // Without the bad text, then with it (no search may then skip checking).
+    for (const qsizetype count : {rows.size() - 3, rows.size()}) {
+        SuiviFilter::Rows made;
+        for (qsizetype r = 0; r < count; ++r)
+            made.append(rows.at(r));
+        ASSERT_EQ(made.size(), count);
+        for (const char *text : texts) {
+            SuiviFilter f;
+            f.setText(QString::fromUtf8(text));
+            const std::vector<char> all = f.accepted(made, [&rows](qsizetype r) { return rows.at(r); });
+            ASSERT_EQ(all.size(), std::size_t(count)) << text;
+            for (qsizetype r = 0; r < count; ++r)
+                EXPECT_EQ(all[std::size_t(r)] != 0, f.accepts(rows.at(r))) << text << ", row " << r << " of " << count;
+        }
+    }
+}
+
 } // namespace
