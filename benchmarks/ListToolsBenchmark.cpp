@@ -128,7 +128,10 @@ void BM_Merge500Into10000(benchmark::State &state)
     }
     for (auto _ : state) {
         state.PauseTiming();
+        // The screen's rows are its own, never shared: a copy of them, not
+        // the merge, would pay for detaching a shared list.
         QList<amf::Value> rows = base;
+        rows.detach();
         state.ResumeTiming();
         SuiviRowMerge::merge(rows, returned);
         benchmark::DoNotOptimize(rows.size());
