@@ -117,17 +117,6 @@ void SuiviFilter::setText(const QString &text)
                      [](const Term &a, const Term &b) { return int(a.kind) < int(b.kind); });
 }
 
-QString SuiviFilter::haystackOf(const QStringList &cells)
-{
-    QString out;
-    qsizetype size = 0;
-    for (const QString &c : cells)
-        size += c.size() + 1;
-    out.reserve(size);
-    appendHaystack(out, cells);
-    return out;
-}
-
 void SuiviFilter::Rows::clear()
 {
     m_text.clear();

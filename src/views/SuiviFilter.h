@@ -21,20 +21,19 @@ public:
     QString text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-    // The cells of a row, absent ones as null texts, joined once so that
-    // every keystroke scans one text per row. Cells may hold anything but
-    // the separator.
-    static QString haystackOf(const QStringList &cells);
     static constexpr QChar Separator = QChar(u'\n');
 
-    // The texts of a set of rows, made once when the rows arrive: every
-    // row's haystackOf() end to end in one text, so that a pattern can be
-    // looked for over many rows in one search.
+    // The texts of a set of rows, made once when the rows arrive: each row's
+    // cells in lower case, each followed by the separator, every row end to
+    // end in one text, so that a pattern can be looked for over many rows in
+    // one search.
     class Rows
     {
     public:
         void clear();
         void reserve(qsizetype rows);
+        // The cells of a row, absent ones as null texts (left out). Cells may
+        // hold anything but the separator.
         void append(const QStringList &cells);
         qsizetype size() const { return qsizetype(m_ends.size()); }
         QStringView haystack(qsizetype row) const;
