@@ -19,25 +19,48 @@ bool hasPatternCharacter(const QString &term)
 // start or end of a text: then matching it over the cells joined by line
 // breaks finds a match exactly when one cell holds it. Anything that could
 // (negated classes, classes of blanks or non-digits, escapes of characters,
-// options, anchors) leaves the answer to the cell by cell search.
-bool staysInACell(const QString &pattern)
+// options, anchors) leaves the answer to the cell by cell search. With
+// `edges`, anchors and word boundaries (\b) are let through: over the cells
+// joined as lines, with multiline anchors, they stand where a cell starts or
+// ends, as over the cell alone.
+bool staysInACell(const QString &pattern, bool edges = false)
 {
     if (pattern.contains(QLatin1String("[^")) || pattern.contains(QLatin1String("[:"))
-        || pattern.contains(QLatin1String("(?"))
-        || pattern.contains(QLatin1Char('^')) || pattern.contains(QLatin1Char('$')))
+        || pattern.contains(QLatin1String("(?")))
+        return false;
+    if (!edges && (pattern.contains(QLatin1Char('^')) || pattern.contains(QLatin1Char('$'))))
         return false;
     for (qsizetype i = 0; i + 1 < pattern.size(); ++i) {
         if (pattern.at(i) != QLatin1Char('\\'))
             continue;
         const QChar next = pattern.at(i + 1);
         // Escaped punctuation and \d, \w stay within a line.
-        if (!next.isLetterOrNumber() || next == QLatin1Char('d') || next == QLatin1Char('w')) {
+        if (!next.isLetterOrNumber() || next == QLatin1Char('d') || next == QLatin1Char('w')
+            || (edges && next == QLatin1Char('b'))) {
             ++i;
             continue;
         }
         return false;
     }
     return !pattern.endsWith(QLatin1Char('\\'));
+}
+
+// Whether the regular expressions take only a line feed for a line break
+// (how the library was built): then the cells joined by line feeds are
+// lines and nothing else is.
+bool onlyLineFeedsBreakLines()
+{
+    static const bool only = [] {
+        const QRegularExpression lineStart(QStringLiteral("^b"), QRegularExpression::MultilineOption);
+        if (!lineStart.match(QStringLiteral("a\nb")).hasMatch())
+            return false;
+        for (char16_t c : {u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
+            if (lineStart.match(QStringLiteral("a") + QChar(c) + QStringLiteral("b")).hasMatch())
+                return false;
+        }
+        return true;
+    }();
+    return only;
 }
 
 // A control character could be a line break, or begin a range that holds
@@ -84,7 +107,12 @@ SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
                                                        | QRegularExpression::MultilineOption);
         t.rowPattern.optimize();
     }
-    t.kind = t.rowDecides && !hasControlCharacter(pattern) ? Kind::Spanning : Kind::PerRow;
+    if (t.rowDecides && !hasControlCharacter(pattern))
+        t.kind = Kind::Spanning;
+    else if (t.prefilter && staysInACell(pattern, true) && !hasControlCharacter(pattern) && onlyLineFeedsBreakLines())
+        t.kind = Kind::SpanningCells;
+    else
+        t.kind = Kind::PerRow;
     return t;
 }
 
@@ -122,6 +150,40 @@ void SuiviFilter::Rows::clear()
     m_text.clear();
     m_ends.clear();
     m_checked = true;
+    m_cells.clear();
+    m_cellEnds.clear();
+    m_haveCells = false;
+    m_cellsJoined = false;
+}
+
+bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
+{
+    if (m_haveCells)
+        return m_cellsJoined;
+    m_haveCells = true;
+    m_cellsJoined = false;
+    if (!m_checked)
+        return false;
+    const qsizetype n = size();
+    m_cells.reserve(m_text.size());
+    m_cellEnds.reserve(std::size_t(n));
+    for (qsizetype r = 0; r < n; ++r) {
+        for (const QString &c : cellsOf(r)) {
+            if (c.isNull())
+                continue;
+            // A line break inside a cell would make it two lines.
+            if (c.contains(Separator) || !QStringView(c).isValidUtf16()) {
+                m_cells.clear();
+                m_cellEnds.clear();
+                return false;
+            }
+            m_cells += c;
+            m_cells += Separator;
+        }
+        m_cellEnds.push_back(m_cells.size());
+    }
+    m_cellsJoined = true;
+    return true;
 }
 
 void SuiviFilter::Rows::reserve(qsizetype rows)
@@ -163,47 +225,45 @@ bool SuiviFilter::matchesAnyCell(const Term &term, QStringView haystack, QRegula
 // lies in one row, and is found the same in that row alone or in a run of
 // rows: one search tells which row has the first match and that the rows
 // before it, in the run, have none. So a search costs about one per row
-// that matches, not one per row.
-void SuiviFilter::keepSpanning(const Term &term, const Rows &rows, std::vector<qsizetype> &alive)
+// that matches, not one per row. `text` holds the rows end to end, row r
+// ending at ends[r]; `rows` lists rows in order; matched gets one flag each.
+void SuiviFilter::spanningMatches(const QRegularExpression &pattern, QStringView text,
+                                  const std::vector<qsizetype> &ends, const std::vector<qsizetype> &rows,
+                                  std::vector<char> &matched)
 {
     // A search runs on over a few rows already turned down rather than stop
     // and start again; not over long runs of them.
     constexpr qsizetype Gap = 4;
-    const std::size_t count = alive.size();
-    // Where the search started at alive[k] stops: at the end of the last row
+    const std::size_t count = rows.size();
+    matched.assign(count, 0);
+    // Where the search started at rows[k] stops: at the end of the last row
     // still to settle before a longer gap.
     std::vector<qsizetype> runEnd(count);
     for (std::size_t k = count; k-- > 0;) {
-        const qsizetype r = alive[k];
-        runEnd[k] = k + 1 < count && alive[k + 1] - r - 1 <= Gap ? runEnd[k + 1] : rows.m_ends[std::size_t(r)];
+        const qsizetype r = rows[k];
+        runEnd[k] = k + 1 < count && rows[k + 1] - r - 1 <= Gap ? runEnd[k + 1] : ends[std::size_t(r)];
     }
-    const QStringView text(rows.m_text);
     // The last search ended at searchedTo; it found its first match at hit
     // (-1: none before searchedTo), none from where it started up to it.
     qsizetype searchedTo = 0;
     qsizetype hit = -1;
-    std::size_t kept = 0;
     for (std::size_t k = 0; k < count; ++k) {
-        const qsizetype r = alive[k];
-        const qsizetype from = rows.start(r);
-        const qsizetype to = rows.m_ends[std::size_t(r)];
-        bool matched = false;
-        if (from < to) {
-            if (from >= searchedTo || (hit >= 0 && hit < from)) {
-                searchedTo = runEnd[k];
-                const QRegularExpressionMatch m =
-                    term.rowPattern.match(text.sliced(from, searchedTo - from), 0, QRegularExpression::NormalMatch,
-                                          QRegularExpression::DontCheckSubjectStringMatchOption);
-                hit = m.hasMatch() ? from + m.capturedStart() : -1;
-                if (hit >= searchedTo)
-                    hit = -1;
-            }
-            matched = hit >= from && hit < to;
+        const qsizetype r = rows[k];
+        const qsizetype from = r > 0 ? ends[std::size_t(r) - 1] : 0;
+        const qsizetype to = ends[std::size_t(r)];
+        if (from >= to)
+            continue;
+        if (from >= searchedTo || (hit >= 0 && hit < from)) {
+            searchedTo = runEnd[k];
+            const QRegularExpressionMatch m =
+                pattern.match(text.sliced(from, searchedTo - from), 0, QRegularExpression::NormalMatch,
+                              QRegularExpression::DontCheckSubjectStringMatchOption);
+            hit = m.hasMatch() ? from + m.capturedStart() : -1;
+            if (hit >= searchedTo)
+                hit = -1;
         }
-        if (matched != term.negated)
-            alive[kept++] = r;
+        matched[k] = hit >= from && hit < to;
     }
-    alive.resize(kept);
 }
 
 std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf) const
@@ -217,38 +277,51 @@ std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf
     const QRegularExpression::MatchOptions options = rows.m_checked
         ? QRegularExpression::DontCheckSubjectStringMatchOption
         : QRegularExpression::NoMatchOption;
+    // matched[k]: whether the term matches row alive[k].
+    std::vector<char> matched;
     for (const Term &t : m_terms) {
         if (alive.empty())
             break;
-        std::size_t kept = 0;
-        switch (t.kind) {
-        case Kind::Invalid:
+        if (t.kind == Kind::Invalid) {
             // Matches no row.
             if (!t.negated)
                 alive.clear();
             continue;
-        case Kind::Literal:
-            for (const qsizetype r : alive) {
-                const QStringView haystack = rows.haystack(r);
+        }
+        matched.assign(alive.size(), 0);
+        if (t.kind == Kind::Literal) {
+            for (std::size_t k = 0; k < alive.size(); ++k) {
+                const QStringView haystack = rows.haystack(alive[k]);
                 // The empty term matches any row that has a cell.
-                const bool matched = t.text.isEmpty() ? !haystack.isEmpty() : haystack.contains(t.text);
-                if (matched != t.negated)
-                    alive[kept++] = r;
+                matched[k] = t.text.isEmpty() ? !haystack.isEmpty() : haystack.contains(t.text);
             }
-            break;
-        case Kind::Spanning:
-            if (rows.m_checked) {
-                keepSpanning(t, rows, alive);
-                continue;
+        } else if (t.kind == Kind::Spanning && rows.m_checked) {
+            spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);
+        } else if (t.kind == Kind::SpanningCells && rows.joinCells(cellsOf)) {
+            // The rows whose texts match, then of those the rows with a cell
+            // that matches, searched over the cells as they are.
+            spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);
+            std::vector<qsizetype> inText;
+            for (std::size_t k = 0; k < alive.size(); ++k) {
+                if (matched[k])
+                    inText.push_back(alive[k]);
             }
-            [[fallthrough]];
-        case Kind::PerRow:
-            for (const qsizetype r : alive) {
-                const bool matched = matchesAnyCell(t, rows.haystack(r), options, [&cellsOf, r] { return cellsOf(r); });
-                if (matched != t.negated)
-                    alive[kept++] = r;
+            std::vector<char> inCells;
+            spanningMatches(t.rowPattern, rows.m_cells, rows.m_cellEnds, inText, inCells);
+            for (std::size_t k = 0, j = 0; k < alive.size(); ++k) {
+                if (matched[k])
+                    matched[k] = inCells[j++];
             }
-            break;
+        } else {
+            for (std::size_t k = 0; k < alive.size(); ++k) {
+                const qsizetype r = alive[k];
+                matched[k] = matchesAnyCell(t, rows.haystack(r), options, [&cellsOf, r] { return cellsOf(r); });
+            }
+        }
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < alive.size(); ++k) {
+            if (bool(matched[k]) != t.negated)
+                alive[kept++] = alive[k];
         }
         alive.resize(kept);
     }

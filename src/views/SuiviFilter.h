@@ -40,17 +40,26 @@ public:
 
     private:
         friend class SuiviFilter;
+        using CellsOf = std::function<QStringList(qsizetype row)>;
         qsizetype start(qsizetype row) const { return row > 0 ? m_ends[row - 1] : 0; }
+        // The cells as they are, joined the same way, made at the first
+        // pattern that needs them; false when they cannot be (a cell holds a
+        // line break or is not well-formed).
+        bool joinCells(const CellsOf &cellsOf) const;
         QString m_text;
         std::vector<qsizetype> m_ends;
         // Every text is well-formed UTF-16, so the searches may skip
         // checking it again.
         bool m_checked = true;
+        mutable QString m_cells;
+        mutable std::vector<qsizetype> m_cellEnds;
+        mutable bool m_haveCells = false;
+        mutable bool m_cellsJoined = false;
     };
 
     // The cells of row i of a Rows, as given to Rows::append; asked for only
     // when a pattern needs them.
-    using CellsOf = std::function<QStringList(qsizetype row)>;
+    using CellsOf = Rows::CellsOf;
     // Whether each row passes, one flag per row.
     std::vector<char> accepted(const Rows &rows, const CellsOf &cellsOf) const;
     // Whether one row passes.
@@ -61,6 +70,7 @@ private:
         Literal, // no pattern character: a plain text search
         Invalid, // matches no row
         Spanning, // one search can settle many rows
+        SpanningCells, // the same, then again over the cells as they are
         PerRow, // each row searched on its own
     };
     struct Term
@@ -82,7 +92,9 @@ private:
     static bool matchesAnyCell(const Term &term, QStringView haystack,
                                QRegularExpression::MatchOptions options,
                                const std::function<QStringList()> &cells);
-    static void keepSpanning(const Term &term, const Rows &rows, std::vector<qsizetype> &alive);
+    static void spanningMatches(const QRegularExpression &pattern, QStringView text,
+                                const std::vector<qsizetype> &ends, const std::vector<qsizetype> &rows,
+                                std::vector<char> &matched);
 
     QString m_text;
     // Cheapest first: the order of the terms does not change which rows pass.
