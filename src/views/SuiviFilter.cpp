@@ -196,6 +196,10 @@ void SuiviFilter::Rows::append(const QStringList &cells)
     const qsizetype from = m_text.size();
     appendHaystack(m_text, cells);
     m_ends.push_back(m_text.size());
+    // The cells joined, if made, are made again with this row.
+    m_cells.clear();
+    m_cellEnds.clear();
+    m_haveCells = false;
     // Each row's text ends with a separator: no pair of surrogates spans two rows.
     if (m_checked)
         m_checked = QStringView(m_text).sliced(from).isValidUtf16();
