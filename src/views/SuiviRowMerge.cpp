@@ -100,6 +100,10 @@ bool SuiviRowMerge::merge(QList<amf::Value> &held, const QList<amf::Value> &retu
     }
     std::vector<QList<int>> byId(std::size_t(slotOf.size()));
     std::vector<QList<int>> byKey(std::size_t(slotOf.size()));
+    // Held rows' keys are read only when a returned row names a key, ids
+    // only when one names an id.
+    const bool anyId = std::any_of(wantedRows.cbegin(), wantedRows.cend(), [](const Returned &r) { return !r.id.isEmpty(); });
+    const bool anyKey = std::any_of(wantedRows.cbegin(), wantedRows.cend(), [](const Returned &r) { return !r.key.isEmpty(); });
 
     // Rows added by this merge, at indexes n and up.
     QList<amf::Value> added;
@@ -114,20 +118,22 @@ bool SuiviRowMerge::merge(QList<amf::Value> &held, const QList<amf::Value> &retu
     };
     const auto index = [&](int i) {
         const amf::ArrayPtr a = rowAt(i).toArray();
-        if (const int s = slot(cellAt(a.get(), 7)); s >= 0)
+        if (const int s = anyId ? slot(cellAt(a.get(), 7)) : -1; s >= 0)
             byId[std::size_t(s)].append(i);
-        if (const int s = slot(cellAt(a.get(), 5)); s >= 0)
+        if (const int s = anyKey ? slot(cellAt(a.get(), 5)) : -1; s >= 0)
             byKey[std::size_t(s)].append(i);
     };
     const auto unindex = [&](int i) {
         const amf::ArrayPtr a = rowAt(i).toArray();
-        if (const int s = slot(cellAt(a.get(), 7)); s >= 0)
+        if (const int s = anyId ? slot(cellAt(a.get(), 7)) : -1; s >= 0)
             byId[std::size_t(s)].removeOne(i);
-        if (const int s = slot(cellAt(a.get(), 5)); s >= 0)
+        if (const int s = anyKey ? slot(cellAt(a.get(), 5)) : -1; s >= 0)
             byKey[std::size_t(s)].removeOne(i);
     };
-    for (int i = 0; i < n; ++i)
-        index(i);
+    if (anyId || anyKey) {
+        for (int i = 0; i < n; ++i)
+            index(i);
+    }
 
     bool changed = false;
     QList<int> matches;
