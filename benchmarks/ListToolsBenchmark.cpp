@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Rows = 10000;
@@ -54,22 +56,25 @@ QStringList rowCells(int r)
 struct Held
 {
     QList<QStringList> cells;
-    QStringList haystacks;
+    SuiviFilter::Rows texts;
 };
 
 const Held &held()
 {
     static const Held h = [] {
         Held out;
+        out.texts.reserve(Rows);
         for (int r = 0; r < Rows; ++r) {
             out.cells.append(rowCells(r));
-            out.haystacks.append(SuiviFilter::haystackOf(out.cells.last()));
+            out.texts.append(out.cells.last());
         }
         return out;
     }();
     return h;
 }
 
+// The filter made from the text and run over every row, the rows' texts
+// made beforehand (once per set of rows).
 void filterKeystroke(benchmark::State &state, const QString &text)
 {
     const Held &h = held();
@@ -78,9 +83,8 @@ void filterKeystroke(benchmark::State &state, const QString &text)
     for (auto _ : state) {
         filter.setText(QString());
         filter.setText(text);
-        shown = 0;
-        for (int r = 0; r < Rows; ++r)
-            shown += filter.accepts(h.cells.at(r), h.haystacks.at(r));
+        const std::vector<char> accepted = filter.accepted(h.texts, [&h](qsizetype r) { return h.cells.at(r); });
+        shown = int(std::count(accepted.cbegin(), accepted.cend(), 1));
         benchmark::DoNotOptimize(shown);
     }
     state.counters["shown"] = shown;
@@ -124,7 +128,10 @@ void BM_Merge500Into10000(benchmark::State &state)
     }
     for (auto _ : state) {
         state.PauseTiming();
+        // The screen's rows are its own, never shared: a copy of them, not
+        // the merge, would pay for detaching a shared list.
         QList<amf::Value> rows = base;
+        rows.detach();
         state.ResumeTiming();
         SuiviRowMerge::merge(rows, returned);
         benchmark::DoNotOptimize(rows.size());

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 // The list screen's local filter: the text typed, in lower case, cut at each
 // single blank into terms. A term is a pattern in which "*" stands for
@@ -20,25 +21,62 @@ public:
     QString text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
 
-    // The cells of a row, absent ones as null texts, joined once so that
-    // every keystroke scans one text per row. Cells may hold anything but
-    // the separator.
-    static QString haystackOf(const QStringList &cells);
     static constexpr QChar Separator = QChar(u'\n');
 
-    // Whether the row passes; `haystack` is haystackOf(cells).
-    bool accepts(const QStringList &cells, const QString &haystack) const;
-    bool accepts(const QStringList &cells) const { return accepts(cells, haystackOf(cells)); }
-    // The same, the cells made only when a pattern term needs them (most
-    // rows are settled by the haystack alone).
-    bool accepts(const QString &haystack, const std::function<QStringList()> &cellsOf) const;
+    // The texts of a set of rows, made once when the rows arrive: each row's
+    // cells in lower case, each followed by the separator, every row end to
+    // end in one text, so that a pattern can be looked for over many rows in
+    // one search.
+    class Rows
+    {
+    public:
+        void clear();
+        void reserve(qsizetype rows);
+        // The cells of a row, absent ones as null texts (left out). Cells may
+        // hold anything but the separator.
+        void append(const QStringList &cells);
+        qsizetype size() const { return qsizetype(m_ends.size()); }
+        QStringView haystack(qsizetype row) const;
+
+    private:
+        friend class SuiviFilter;
+        using CellsOf = std::function<QStringList(qsizetype row)>;
+        qsizetype start(qsizetype row) const { return row > 0 ? m_ends[row - 1] : 0; }
+        // The cells as they are, joined the same way, made at the first
+        // pattern that needs them; false when they cannot be (a cell holds a
+        // line break or is not well-formed).
+        bool joinCells(const CellsOf &cellsOf) const;
+        QString m_text;
+        std::vector<qsizetype> m_ends;
+        // Every text is well-formed UTF-16, so the searches may skip
+        // checking it again.
+        bool m_checked = true;
+        mutable QString m_cells;
+        mutable std::vector<qsizetype> m_cellEnds;
+        mutable bool m_haveCells = false;
+        mutable bool m_cellsJoined = false;
+    };
+
+    // The cells of row i of a Rows, as given to Rows::append; asked for only
+    // when a pattern needs them.
+    using CellsOf = Rows::CellsOf;
+    // Whether each row passes, one flag per row.
+    std::vector<char> accepted(const Rows &rows, const CellsOf &cellsOf) const;
+    // Whether one row passes.
+    bool accepts(const QStringList &cells) const;
 
 private:
+    enum class Kind {
+        Literal, // no pattern character: a plain text search
+        Invalid, // matches no row
+        Spanning, // one search can settle many rows
+        SpanningCells, // the same, then again over the cells as they are
+        PerRow, // each row searched on its own
+    };
     struct Term
     {
         bool negated = false;
-        bool valid = true;
-        bool literal = false; // no pattern character: a plain text search
+        Kind kind = Kind::Literal;
         QString text; // lower case; literal terms
         QRegularExpression pattern;
         // The same pattern over the whole row, cells as lines: a row it
@@ -51,9 +89,14 @@ private:
         bool rowDecides = false;
     };
     static Term makeTerm(const QString &text, bool negated);
-    static bool matchesAnyCell(const Term &term, const QString &haystack,
-                               const std::function<const QStringList &()> &cells);
+    static bool matchesAnyCell(const Term &term, QStringView haystack,
+                               QRegularExpression::MatchOptions options,
+                               const std::function<QStringList()> &cells);
+    static void spanningMatches(const QRegularExpression &pattern, QStringView text,
+                                const std::vector<qsizetype> &ends, const std::vector<qsizetype> &rows,
+                                std::vector<char> &matched);
 
     QString m_text;
+    // Cheapest first: the order of the terms does not change which rows pass.
     QList<Term> m_terms;
 };

@@ -1,9 +1,9 @@
 #include "SuiviRowMerge.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -50,102 +50,154 @@ bool SuiviRowMerge::merge(QList<amf::Value> &held, const QList<amf::Value> &retu
     if (returned.isEmpty())
         return false;
     const int n = int(held.size());
-    // rank[i]: where held row i comes in the walk.
-    QList<int> rank(n, -1);
-    int next = 0;
-    for (int i : walkOrder) {
-        if (i >= 0 && i < n && rank.at(i) < 0)
-            rank[i] = next++;
+    // rank[i]: where held row i comes in the walk; without a walk, i. Rows
+    // added come after every held row, in the order added: their rank is
+    // their index.
+    std::vector<int> rank;
+    if (!walkOrder.isEmpty()) {
+        rank.assign(std::size_t(n), -1);
+        int next = 0;
+        for (int i : walkOrder) {
+            if (i >= 0 && i < n && rank[std::size_t(i)] < 0)
+                rank[std::size_t(i)] = next++;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (rank[std::size_t(i)] < 0)
+                rank[std::size_t(i)] = next++;
+        }
     }
-    for (int i = 0; i < n; ++i) {
-        if (rank.at(i) < 0)
-            rank[i] = next++;
-    }
-    QList<bool> removed(n, false);
-    // Only the ids and keys the returned rows name are looked up; rows that
-    // take a returned row's place carry those same ids and keys.
-    QSet<QString> wanted;
+    const auto rankOf = [&rank](int i) { return std::size_t(i) < rank.size() ? rank[std::size_t(i)] : i; };
+
+    // The id and key of each returned row, worked out once.
+    struct Returned
+    {
+        QString id;
+        QString key;
+        bool removal = false;
+    };
+    std::vector<Returned> wantedRows;
+    wantedRows.reserve(std::size_t(returned.size()));
     for (const amf::Value &row : returned) {
-        QString id = recordId(row);
-        if (id.startsWith(QLatin1Char('-')))
-            wanted.insert(id.mid(1));
-        wanted.insert(id);
-        wanted.insert(fieldKey(row));
+        Returned r{recordId(row), fieldKey(row)};
+        bool ok = false;
+        r.removal = !r.id.isEmpty() && r.id.toDouble(&ok) < 0 && ok;
+        if (r.removal && r.id.startsWith(QLatin1Char('-')))
+            r.id = r.id.mid(1);
+        wantedRows.push_back(std::move(r));
     }
-    wanted.remove(QString());
-    QHash<QString, QList<int>> byId;
-    QHash<QString, QList<int>> byKey;
+    // Only the ids and keys the returned rows name are looked up; rows that
+    // take a returned row's place carry those same ids and keys. Each text
+    // wanted has a slot, with the rows that have it as id and as key.
+    QHash<QString, int> slotOf;
+    slotOf.reserve(qsizetype(wantedRows.size()) * 2);
+    const auto want = [&slotOf](const QString &text) {
+        if (!text.isEmpty() && !slotOf.contains(text))
+            slotOf.insert(text, int(slotOf.size()));
+    };
+    for (const Returned &r : wantedRows) {
+        want(r.id);
+        want(r.key);
+    }
+    std::vector<QList<int>> byId(std::size_t(slotOf.size()));
+    std::vector<QList<int>> byKey(std::size_t(slotOf.size()));
+    // Held rows' keys are read only when a returned row names a key, ids
+    // only when one names an id.
+    const bool anyId = std::any_of(wantedRows.cbegin(), wantedRows.cend(), [](const Returned &r) { return !r.id.isEmpty(); });
+    const bool anyKey = std::any_of(wantedRows.cbegin(), wantedRows.cend(), [](const Returned &r) { return !r.key.isEmpty(); });
+
+    // Rows added by this merge, at indexes n and up.
+    QList<amf::Value> added;
+    std::vector<char> removed(std::size_t(n), 0);
+    const auto rowAt = [&](int i) -> const amf::Value & { return i < n ? held.at(i) : added.at(i - n); };
+
+    const auto slot = [&slotOf](const QString &text) {
+        if (text.isEmpty())
+            return -1;
+        const auto it = slotOf.constFind(text);
+        return it == slotOf.cend() ? -1 : *it;
+    };
     const auto index = [&](int i) {
-        const amf::ArrayPtr a = held.at(i).toArray();
-        if (const QString id = cellAt(a.get(), 7); !id.isEmpty() && wanted.contains(id))
-            byId[id].append(i);
-        if (const QString key = cellAt(a.get(), 5); !key.isEmpty() && wanted.contains(key))
-            byKey[key].append(i);
+        const amf::ArrayPtr a = rowAt(i).toArray();
+        if (const int s = anyId ? slot(cellAt(a.get(), 7)) : -1; s >= 0)
+            byId[std::size_t(s)].append(i);
+        if (const int s = anyKey ? slot(cellAt(a.get(), 5)) : -1; s >= 0)
+            byKey[std::size_t(s)].append(i);
     };
     const auto unindex = [&](int i) {
-        if (const QString id = recordId(held.at(i)); !id.isEmpty())
-            if (auto it = byId.find(id); it != byId.end())
-                it->removeOne(i);
-        if (const QString key = fieldKey(held.at(i)); !key.isEmpty())
-            if (auto it = byKey.find(key); it != byKey.end())
-                it->removeOne(i);
+        const amf::ArrayPtr a = rowAt(i).toArray();
+        if (const int s = anyId ? slot(cellAt(a.get(), 7)) : -1; s >= 0)
+            byId[std::size_t(s)].removeOne(i);
+        if (const int s = anyKey ? slot(cellAt(a.get(), 5)) : -1; s >= 0)
+            byKey[std::size_t(s)].removeOne(i);
     };
-    for (int i = 0; i < n; ++i)
-        index(i);
+    if (anyId || anyKey) {
+        for (int i = 0; i < n; ++i)
+            index(i);
+    }
 
     bool changed = false;
-    for (const amf::Value &row : returned) {
-        QString id = recordId(row);
-        const QString key = fieldKey(row);
-        bool ok = false;
-        const bool removal = !id.isEmpty() && id.toDouble(&ok) < 0 && ok;
-        if (removal && id.startsWith(QLatin1Char('-')))
-            id = id.mid(1);
+    QList<int> matches;
+    for (qsizetype r = 0; r < returned.size(); ++r) {
+        const amf::Value &row = returned.at(r);
+        const Returned &from = wantedRows[std::size_t(r)];
+        matches.clear();
+        if (const int s = slot(from.id); s >= 0)
+            matches += byId[std::size_t(s)];
+        if (const int s = slot(from.key); s >= 0)
+            matches += byKey[std::size_t(s)];
 
-        QList<int> matches;
-        if (!id.isEmpty())
-            matches += byId.value(id);
-        if (!key.isEmpty())
-            matches += byKey.value(key);
-
-        if (removal) {
+        if (from.removal) {
             for (int i : matches) {
-                if (removed.at(i))
+                if (removed[std::size_t(i)])
                     continue;
                 unindex(i);
-                removed[i] = true;
+                removed[std::size_t(i)] = 1;
                 changed = true;
             }
             continue;
         }
         int first = -1;
         for (int i : matches) {
-            if (!removed.at(i) && (first < 0 || rank.at(i) < rank.at(first)))
+            if (!removed[std::size_t(i)] && (first < 0 || rankOf(i) < rankOf(first)))
                 first = i;
         }
         if (first >= 0) {
-            if (held.at(first) == row)
+            if (rowAt(first) == row)
                 continue;
             unindex(first);
-            held[first] = row;
+            if (first < n)
+                held[first] = row;
+            else
+                added[first - n] = row;
             index(first);
             changed = true;
             continue;
         }
-        held.append(row);
-        rank.append(next++);
-        removed.append(false);
-        index(int(held.size()) - 1);
+        added.append(row);
+        removed.push_back(0);
+        index(n + int(added.size()) - 1);
         changed = true;
     }
-    if (std::find(removed.cbegin(), removed.cend(), true) != removed.cend()) {
-        QList<amf::Value> kept;
-        kept.reserve(held.size());
-        for (int i = 0; i < held.size(); ++i) {
-            if (!removed.at(i))
-                kept.append(held.at(i));
+    if (!changed)
+        return false;
+    // The rows kept, in place and in order, then the rows added.
+    if (std::find(removed.cbegin(), removed.cbegin() + n, 1) != removed.cbegin() + n) {
+        auto out = held.begin();
+        for (auto it = held.begin(); it != held.end(); ++it) {
+            if (removed[std::size_t(it - held.begin())])
+                continue;
+            if (out != it)
+                *out = std::move(*it);
+            ++out;
         }
-        held = std::move(kept);
+        held.erase(out, held.end());
     }
-    return changed;
+    if (!added.isEmpty()) {
+        held.reserve(held.size() + added.size());
+        for (qsizetype i = 0; i < added.size(); ++i) {
+            if (!removed[std::size_t(n + i)])
+                held.append(std::move(added[i]));
+        }
+    }
+    return true;
 }

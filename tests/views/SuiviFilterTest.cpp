@@ -69,4 +69,60 @@ TEST(SuiviFilterTest, KeepsItsTextInLowerCase)
     EXPECT_TRUE(f.accepts({}));
 }
 
+// A set of rows is filtered in one pass, a search running over several rows:
+// each row must get the answer it gets alone, whatever its neighbours hold,
+// and the answer of the search cell by cell, which a cell holding a line
+// break, or a text that is not well-formed, brings back.
+TEST(SuiviFilterTest, ManyRowsAnswerAsEachAlone)
+{
+    const QList<QStringList> rows{
+        {"Dupont", "Lyon", "1201"},
+        {QString(), QString()}, // no cell at all
+        {"Martin", "Paris", "1202"},
+        {"", "x"},
+        {"Abc", "Lille", "1203"},
+        {"Durand", "Nantes", "1204"},
+        {"Petit", "Lyon", "1205"},
+        {"Moreau", "Paris", "1206"},
+        {"Bernard", "Lyon", "1207"},
+        {"Laurent", "Lille", "1208"},
+        {"dupond", "Grenoble", "1209"},
+        {"ÉCOLE", "Straße", "1210"},
+        {"Lille", "Lyon"}, // a pattern with a line break must not run on into the next row
+        {"101", "Nantes"},
+        {"Lyon", "Lyon", "1212"},
+        {"a lyon", "", "1213"},
+        {"Paris", "Lyon", "1214"},
+        {"Lyon", "Lyon", "1215"},
+        {"Lyon", "two\nlines", "1216"},
+        {"Lyon", QString(QChar(0xD800)) + "lyon", "1217"}, // a lone surrogate
+    };
+    const char *const texts[] = {
+        "dup.nt", "dup.n.", "l.on", "-l.on", "lyon 12.1", "p.ris -12.6", "x?", "1.0.", "é.ole", "STRA.E",
+        "lyon 1.1 -9", "1.1 lyon", "(?<=l)yon", "\\bly", "[lp]", "a.c -12", "(", "-(", "(a|)", "lyon\n1.1",
+        "^dup", "lyon$", "^l.on$", "-^p", "\\bon\\b", "^1.0", "e$ ^l", "^$", "^", "$", "\\bl.on$", "x$|^p",
+        "^lines", "two$",
+    };
+    const qsizetype clean = rows.size() - 2;
+    for (const char *text : texts) {
+        SuiviFilter f;
+        f.setText(QString::fromUtf8(text));
+        const auto answers = [&](qsizetype count) {
+            SuiviFilter::Rows made;
+            for (qsizetype r = 0; r < count; ++r)
+                made.append(rows.at(r));
+            return f.accepted(made, [&rows](qsizetype r) { return rows.at(r); });
+        };
+        const std::vector<char> reference = answers(rows.size());
+        ASSERT_EQ(reference.size(), std::size_t(rows.size())) << text;
+        for (const qsizetype count : {clean, clean + 1}) {
+            const std::vector<char> some = answers(count);
+            for (qsizetype r = 0; r < count; ++r)
+                EXPECT_EQ(some[std::size_t(r)], reference[std::size_t(r)]) << text << ", row " << r << " of " << count;
+        }
+        for (qsizetype r = 0; r < rows.size(); ++r)
+            EXPECT_EQ(f.accepts(rows.at(r)), reference[std::size_t(r)] != 0) << text << ", row " << r << " alone";
+    }
+}
+
 } // namespace

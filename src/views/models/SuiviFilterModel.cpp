@@ -26,8 +26,10 @@ void SuiviFilterModel::setRowsModel(SuiviModel *rows)
 
 void SuiviFilterModel::forgetTexts()
 {
-    m_haystacks.clear();
+    m_texts.clear();
     m_haveTexts = false;
+    m_accepted.clear();
+    m_haveAnswers = false;
 }
 
 QStringList SuiviFilterModel::filterCells(const SuiviRow &row)
@@ -45,11 +47,20 @@ void SuiviFilterModel::makeTexts() const
     if (m_haveTexts || !m_rows)
         return;
     const QList<SuiviRow> &rows = m_rows->rows();
-    m_haystacks.clear();
-    m_haystacks.reserve(rows.size());
+    m_texts.clear();
+    m_texts.reserve(rows.size());
     for (const SuiviRow &r : rows)
-        m_haystacks.append(SuiviFilter::haystackOf(filterCells(r)));
+        m_texts.append(filterCells(r));
     m_haveTexts = true;
+}
+
+void SuiviFilterModel::filterRows() const
+{
+    if (m_haveAnswers)
+        return;
+    makeTexts();
+    m_accepted = m_filter.accepted(m_texts, [this](qsizetype row) { return filterCells(m_rows->rows().at(row)); });
+    m_haveAnswers = true;
 }
 
 bool SuiviFilterModel::setFilterText(const QString &text)
@@ -58,6 +69,8 @@ bool SuiviFilterModel::setFilterText(const QString &text)
     m_filter.setText(text);
     if (m_filter.text() == before)
         return false;
+    m_accepted.clear();
+    m_haveAnswers = false;
     invalidateFilter();
     return true;
 }
@@ -72,9 +85,8 @@ bool SuiviFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &) cons
 {
     if (m_filter.isEmpty() || !m_rows)
         return true;
-    makeTexts();
-    if (sourceRow < 0 || sourceRow >= m_haystacks.size())
+    filterRows();
+    if (sourceRow < 0 || std::size_t(sourceRow) >= m_accepted.size())
         return true;
-    return m_filter.accepts(m_haystacks.at(sourceRow),
-                            [this, sourceRow] { return filterCells(m_rows->rows().at(sourceRow)); });
+    return m_accepted[std::size_t(sourceRow)] != 0;
 }

@@ -11,7 +11,8 @@ class SuiviModel;
 // model. A new filter text hides and shows rows through the model's row
 // signals; the view keeps what it worked out for the rows that stay. Each
 // row's filter text is made once per set of rows (at the first filtering
-// after the rows change), not at every keystroke.
+// after the rows change), not at every keystroke; a keystroke filters every
+// row in one pass, and the proxy reads the answers.
 class SuiviFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -39,9 +40,13 @@ protected:
 private:
     void forgetTexts();
     void makeTexts() const;
+    void filterRows() const;
 
     SuiviModel *m_rows = nullptr;
     SuiviFilter m_filter;
-    mutable QStringList m_haystacks;
+    mutable SuiviFilter::Rows m_texts;
     mutable bool m_haveTexts = false;
+    // What the filter answered for each row, made at the first row asked.
+    mutable std::vector<char> m_accepted;
+    mutable bool m_haveAnswers = false;
 };
