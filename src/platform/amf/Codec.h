@@ -65,7 +65,7 @@ std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetyp
 bool appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {}, QString *error = nullptr);
 
 // A decoded graph may hold cycles (an object that refers to itself, a child
-// that refers to its parent), which shared pointers never free. To throw such
+// that refers to its parent), which counted holders never free. To throw such
 // a graph away, call this once on its root: it empties every array, object,
 // vector and dictionary reachable from it, so that all of them are released.
 // The graph is unusable afterwards.
