@@ -222,17 +222,9 @@ void GenericObject::clearReferences()
     Value *values = inlineValues();
     for (std::uint32_t i = 0; i < m_inline; ++i)
         values[i] = Value();
-    if (m_shape && m_shape->ref.loadRelaxed() == 1) {
-        // Swapped with empty ones, which allocates nothing.
-        QList<Value>().swap(m_shape->overflow);
-        m_shape->body = Value();
-        m_shape->names.resize(qMin<qsizetype>(m_shape->names.size(), m_inline));
-    } else if (m_shape && (!m_shape->overflow.isEmpty() || !m_shape->body.isUndefined())) {
-        m_shape.detach(); // can't be made without memory; rare: a shared shape with overflow
-        QList<Value>().swap(m_shape->overflow);
-        m_shape->body = Value();
-        m_shape->names.resize(m_inline);
-    }
+    // The shape goes too, with the members it holds past the inline ones; one
+    // shared with other objects goes with the last of them. Allocates nothing.
+    m_shape.reset();
 }
 
 namespace detail {

@@ -80,16 +80,19 @@ public:
     Ptr(Ptr &&other) noexcept
         : m_c(std::exchange(other.m_c, nullptr))
     {}
+    // An object has one count whatever class it is seen as: a pointer to a
+    // base shares the same one.
     template<class U, class = std::enable_if_t<std::is_convertible_v<U *, T *>>>
     Ptr(const Ptr<U> &other) noexcept
-        : Ptr(static_cast<T *>(other.get()))
-    {}
+        : m_c(other.m_c)
+    {
+        if (m_c)
+            m_c->addOwner();
+    }
     template<class U, class = std::enable_if_t<std::is_convertible_v<U *, T *>>>
     Ptr(Ptr<U> &&other) noexcept
-        : Ptr(static_cast<T *>(other.get()))
-    {
-        other.reset();
-    }
+        : m_c(std::exchange(other.m_c, nullptr))
+    {}
     ~Ptr()
     {
         if (m_c)
