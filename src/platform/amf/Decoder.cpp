@@ -350,16 +350,22 @@ private:
             Value v = readValue();
             a->associative.emplaceBack(std::move(key), std::move(v));
         }
-        checkCount(denseCount, 1, "an array");
-        qsizetype reserved = claim(denseCount, 1);
-        a->dense.reserve(reserved);
-        for (std::uint32_t i = 0; i < denseCount; ++i) {
-            a->dense.append(readValue());
+        readItems(a->dense, denseCount, "an array");
+        leave();
+        return Value(a);
+    }
+
+    // `count` values, each at least a byte.
+    void readItems(QList<Value> &into, std::uint32_t count, const char *what)
+    {
+        checkCount(count, 1, what);
+        qsizetype reserved = claim(count, 1);
+        into.reserve(reserved);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            into.append(readValue());
             consumed(reserved, 1);
         }
         unclaim(reserved, 1);
-        leave();
-        return Value(a);
     }
 
     // The traits of an object marker: a reference into the table, or new
@@ -819,14 +825,7 @@ private:
         vector->objectTypeName = readText();
         addObject(Value(vector));
         enter();
-        checkCount(count, 1, "an object vector");
-        qsizetype reserved = claim(count, 1);
-        vector->items.reserve(reserved);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            vector->items.append(readValue());
-            consumed(reserved, 1);
-        }
-        unclaim(reserved, 1);
+        readItems(vector->items, count, "an object vector");
         leave();
         return Value(vector);
     }
