@@ -41,22 +41,9 @@
 
 namespace {
 
-class DevServerFormTest : public devserver::RoadTest
+class DevServerFormTest : public devserver::LoginRoadTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
-            QApplication::setStyle(new TrelmoButtonSkin);
-    }
-
-    void SetUp() override
-    {
-        startServer();
-        ASSERT_FALSE(HasFatalFailure());
-        openWindow();
-    }
-
     void TearDown() override
     {
         ZunoPopupManager::removePopup();

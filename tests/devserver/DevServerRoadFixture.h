@@ -1,8 +1,8 @@
 #pragma once
 
 // What the tests that walk the app against the development server share: the
-// server on a free loopback port, the main window, the login, the waits and
-// the message boxes on show.
+// server on a free loopback port, the main window, the login, the waits, the
+// message boxes on show, and the set-ups the lists and the mission pool want.
 
 #include "DevServer.h"
 #include "SampleCompany.h"
@@ -13,14 +13,21 @@
 #include "TrelmoMobiliteContextFixture.h"
 #include "components/MessageBox.h"
 #include "frontal/RemoteClassRegistry.h"
+#include "frontal/model/AMFProxy.h"
+#include "model/MissionPoolManager.h"
 #include "platform/amf/Value.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/MobileWindow.h"
 #include "platform/ui/Navigator.h"
 #include "platform/ui/PopupLayer.h"
+#include "services/utilities/ZunoPopupManager.h"
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
+#include "views/SuiviView.h"
+#include "views/components/skins/TrelmoButtonSkin.h"
+#include "views/models/SuiviModel.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QList>
 #include <QPushButton>
@@ -118,6 +125,7 @@ protected:
     }
 
     ui::Navigator *nav() const { return window->navigator(); }
+    ui::View *active() const { return nav()->activeView(); }
     AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
 
     QList<MessageBox *> boxes() const
@@ -144,6 +152,91 @@ protected:
     DevServer server{&company, &RemoteClassRegistry::instance()};
     std::unique_ptr<TrelmoMobilite> window;
     QString root;
+};
+
+// The app's button skin for the whole suite, so that the screens look as they
+// do in the app.
+class SkinnedRoadTest : public RoadTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
+            QApplication::setStyle(new TrelmoButtonSkin);
+    }
+};
+
+// The server and the window on the login screen.
+class LoginRoadTest : public SkinnedRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        startServer();
+        ASSERT_FALSE(HasFatalFailure());
+        openWindow();
+    }
+};
+
+// The sample user on the home tiles, on the way to the lists.
+class ListRoadTest : public SkinnedRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        startLoggedIn(QStringLiteral("Demo"));
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    void TearDown() override
+    {
+        ZunoPopupManager::removePopup();
+        closeWindow();
+        AMFProxy::instance()->faultfuncCallback = {};
+    }
+
+    // The list on show once its answer is in and `ready` holds.
+    SuiviView *shownList(const std::function<bool(SuiviView *)> &ready)
+    {
+        SuiviView *list = nullptr;
+        const bool shown = waitFor([&] {
+            list = qobject_cast<SuiviView *>(nav()->activeView());
+            return list && !list->isWaiting() && list->suiviContent && ready(list);
+        });
+        return shown ? list : nullptr;
+    }
+
+    SuiviView *shownList(int rows)
+    {
+        return shownList([rows](SuiviView *list) { return list->model()->rowCount() == rows; });
+    }
+};
+
+// The driver logged in, the window at its own size, the mission pool empty
+// before and after.
+class MissionPoolRoadTest : public RoadTest
+{
+protected:
+    void SetUp() override
+    {
+        startLoggedIn(QStringLiteral("demo"), false);
+        ASSERT_FALSE(HasFatalFailure());
+        pool = ctx->MissionsPool;
+        pool->MissionsPool.clear();
+    }
+
+    void TearDown() override
+    {
+        if (pool) {
+            pool->MissionsPool.clear();
+            pool->Save();
+            pool->ManageMissionsPool();
+        }
+        closeWindow();
+        fixture::resetSession();
+    }
+
+    MissionPoolManager *pool = nullptr;
 };
 
 } // namespace devserver

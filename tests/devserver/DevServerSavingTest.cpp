@@ -38,22 +38,9 @@ namespace {
 
 #define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
 
-class DevServerSavingTest : public devserver::RoadTest
+class DevServerSavingTest : public devserver::LoginRoadTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
-            QApplication::setStyle(new TrelmoButtonSkin);
-    }
-
-    void SetUp() override
-    {
-        startServer();
-        ASSERT_FALSE(HasFatalFailure());
-        openWindow();
-    }
-
     void TearDown() override
     {
         disposeBoxes();

@@ -31,15 +31,9 @@ namespace {
 // The sample user's road to the statistics: login, the "Statistiques" tile,
 // the dashboard of the SaaS form and both kinds of chart, all on the
 // development server.
-class DevServerStatsTest : public devserver::RoadTest
+class DevServerStatsTest : public devserver::SkinnedRoadTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!qobject_cast<TrelmoButtonSkin *>(QApplication::style()))
-            QApplication::setStyle(new TrelmoButtonSkin);
-    }
-
     void SetUp() override
     {
         startServer();
@@ -56,7 +50,6 @@ protected:
         ctx->platForm = Platform(Platform::defaultRoot());
     }
 
-    ui::View *active() const { return window->navigator()->activeView(); }
 
     void openStat(StatistiquesView *view, const QString &label)
     {

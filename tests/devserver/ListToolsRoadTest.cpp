@@ -41,34 +41,9 @@
 
 namespace {
 
-class ListToolsRoadTest : public devserver::RoadTest
+class ListToolsRoadTest : public devserver::ListRoadTest
 {
 protected:
-    static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
-
-    void SetUp() override
-    {
-        startLoggedIn(QStringLiteral("Demo"));
-        ASSERT_FALSE(HasFatalFailure());
-    }
-
-    void TearDown() override
-    {
-        ZunoPopupManager::removePopup();
-        closeWindow();
-        AMFProxy::instance()->faultfuncCallback = {};
-    }
-
-    SuiviView *shownList(const std::function<bool(SuiviView *)> &ready)
-    {
-        SuiviView *list = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            list = qobject_cast<SuiviView *>(nav()->activeView());
-            return list && !list->isWaiting() && list->suiviContent && ready(list);
-        }, 10000);
-        return shown ? list : nullptr;
-    }
-
     static void choose(const QString &label)
     {
         auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());

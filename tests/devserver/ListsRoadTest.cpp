@@ -31,34 +31,7 @@ namespace {
 
 // The sample user walks from the home tiles and the menu to the lists of the
 // development server.
-class ListsRoadTest : public devserver::RoadTest
-{
-protected:
-    static void SetUpTestSuite() { QApplication::setStyle(new TrelmoButtonSkin); }
-
-    void SetUp() override
-    {
-        startLoggedIn(QStringLiteral("Demo"));
-        ASSERT_FALSE(HasFatalFailure());
-    }
-
-    void TearDown() override
-    {
-        ZunoPopupManager::removePopup();
-        closeWindow();
-        AMFProxy::instance()->faultfuncCallback = {};
-    }
-
-    SuiviView *shownList(int rows)
-    {
-        SuiviView *list = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            list = qobject_cast<SuiviView *>(nav()->activeView());
-            return list && list->model()->rowCount() == rows && !list->isWaiting();
-        }, 10000);
-        return shown ? list : nullptr;
-    }
-};
+class ListsRoadTest : public devserver::ListRoadTest {};
 
 TEST_F(ListsRoadTest, TilesMenuAndChildList)
 {

@@ -21,25 +21,9 @@
 
 namespace {
 
-class MissionRoadTest : public devserver::RoadTest
+class MissionRoadTest : public devserver::MissionPoolRoadTest
 {
 protected:
-    void SetUp() override
-    {
-        startLoggedIn(QStringLiteral("demo"), false);
-        ASSERT_FALSE(HasFatalFailure());
-        pool = ctx->MissionsPool;
-        pool->MissionsPool.clear();
-    }
-    void TearDown() override
-    {
-        pool->MissionsPool.clear();
-        pool->Save();
-        pool->ManageMissionsPool();
-        closeWindow();
-        fixture::resetSession();
-    }
-
     // The mission of a list row, as the server describes it.
     MissionPtr receive(const QString &recid)
     {
@@ -49,8 +33,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return called; }, 10000));
         return pool->missionOfKey(recid.toInt());
     }
-
-    MissionPoolManager *pool = nullptr;
 };
 
 TEST_F(MissionRoadTest, ReceivedMissionIsScannedSentAndConfirmed)

@@ -1,7 +1,7 @@
 // The delivery page of the development server's customer form: a photo and
 // a signature reach the server, whose answer states their sizes.
 #include "SampleDelivery.h"
-#include "DevServerRoadFixture.h"
+#include "SampleFormFixture.h"
 
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -22,12 +22,12 @@
 
 namespace {
 
-class SampleDeliveryTest : public screens::ScreenTest
+class SampleDeliveryTest : public devserver::SampleFormTest
 {
 protected:
     void SetUp() override
     {
-        screens::ScreenTest::SetUp();
+        SampleFormTest::SetUp();
         m_before = PictureSource::setFactory([this](QObject *parent) {
             auto *source = new media::FakePictureSource(parent, true);
             sources << source;
@@ -38,15 +38,9 @@ protected:
     {
         ZunoPopupManager::removePopup();
         PictureSource::setFactory(m_before);
-        screens::ScreenTest::TearDown();
+        SampleFormTest::TearDown();
     }
 
-    amf::Value served(const QString &operation, const amf::Value &argument)
-    {
-        return devserver::served(forms, operation, argument);
-    }
-
-    SampleForms forms;
     QList<QPointer<media::FakePictureSource>> sources;
 
 private:
@@ -55,17 +49,8 @@ private:
 
 TEST_F(SampleDeliveryTest, PhotoAndSignatureArriveWithTheirSizes)
 {
-    auto config = RemoteObjectFactory::client_fiche_config();
-    config->programme = QStringLiteral("clt_maj.w");
-    config->modele = QStringLiteral("MOB");
-    config->recid = QStringLiteral("1");
-    gateway.answer(QStringLiteral("ficheGetFiche"), served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
-    QVariantMap request;
-    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
-    nav->pushView<FicheView>(request);
-    auto *fiche = qobject_cast<FicheView *>(active());
+    FicheView *fiche = openCustomer();
     ASSERT_NE(fiche, nullptr);
-    WAIT_UNTIL(fiche->ficheContent());
 
     auto *photo = dynamic_cast<ZunoPictureButton *>(fiche->component(SampleDelivery::PHOTO));
     auto *signature = dynamic_cast<ZunoSignatureButton *>(fiche->component(SampleDelivery::SIGNATURE));

@@ -1,5 +1,5 @@
 // The development server's customer form, shown by the form screen.
-#include "DevServerRoadFixture.h"
+#include "SampleFormFixture.h"
 
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
@@ -17,33 +17,12 @@
 
 namespace {
 
-class SampleFormsTest : public screens::ScreenTest
-{
-protected:
-    amf::Value served(const QString &operation, const amf::Value &argument)
-    {
-        return devserver::served(forms, operation, argument);
-    }
-
-    SampleForms forms;
-};
+class SampleFormsTest : public devserver::SampleFormTest {};
 
 TEST_F(SampleFormsTest, ACustomerOpensAndTheTownIsAnsweredByTheServer)
 {
-    auto config = RemoteObjectFactory::client_fiche_config();
-    config->programme = QStringLiteral("clt_maj.w");
-    config->modele = QStringLiteral("MOB");
-    config->etat = QStringLiteral("M");
-    config->recid = QStringLiteral("1");
-    gateway.answer(QStringLiteral("ficheGetFiche"), served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
-
-    QVariantMap request;
-    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
-    request.insert(QStringLiteral("parentSProg"), QStringLiteral("clt_sv"));
-    nav->pushView<FicheView>(request);
-    auto *fiche = qobject_cast<FicheView *>(active());
+    FicheView *fiche = openCustomer(QStringLiteral("M"), QStringLiteral("clt_sv"));
     ASSERT_NE(fiche, nullptr);
-    WAIT_UNTIL(fiche->ficheContent());
     devserver::disposeNotSupported(boxes());
     EXPECT_EQ(fiche->title(), QStringLiteral("Client DUPONT SA"));
     EXPECT_TRUE(fiche->hasPages());

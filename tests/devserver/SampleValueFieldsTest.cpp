@@ -1,6 +1,6 @@
 // The pickup page of the development server's customer form: one field of
 // each value kind, the carrier answered by the server.
-#include "DevServerRoadFixture.h"
+#include "SampleFormFixture.h"
 
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -22,32 +22,12 @@
 
 namespace {
 
-class SampleValueFieldsTest : public screens::ScreenTest
-{
-protected:
-    amf::Value served(const QString &operation, const amf::Value &argument)
-    {
-        return devserver::served(forms, operation, argument);
-    }
-
-    SampleForms forms;
-};
+class SampleValueFieldsTest : public devserver::SampleFormTest {};
 
 TEST_F(SampleValueFieldsTest, EveryValueKindOpensAndTheCarrierIsAnsweredByTheServer)
 {
-    auto config = RemoteObjectFactory::client_fiche_config();
-    config->programme = QStringLiteral("clt_maj.w");
-    config->modele = QStringLiteral("MOB");
-    config->etat = QStringLiteral("M");
-    config->recid = QStringLiteral("1");
-    gateway.answer(QStringLiteral("ficheGetFiche"), served(QStringLiteral("ficheGetFiche"), amf::Value(config)));
-
-    QVariantMap request;
-    request.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
-    nav->pushView<FicheView>(request);
-    auto *fiche = qobject_cast<FicheView *>(active());
+    FicheView *fiche = openCustomer(QStringLiteral("M"));
     ASSERT_NE(fiche, nullptr);
-    WAIT_UNTIL(fiche->ficheContent());
 
     auto *transp = dynamic_cast<ZunoComboBox *>(fiche->component(QStringLiteral("TRANSP")));
     auto *date = dynamic_cast<ZunoDate *>(fiche->component(QStringLiteral("DATENL")));

@@ -29,29 +29,7 @@
 
 namespace {
 
-class ScanRoadTest : public devserver::RoadTest
-{
-protected:
-    void SetUp() override
-    {
-        startLoggedIn(QStringLiteral("demo"), false);
-        ASSERT_FALSE(HasFatalFailure());
-        pool = ctx->MissionsPool;
-        pool->MissionsPool.clear();
-    }
-    void TearDown() override
-    {
-        pool->MissionsPool.clear();
-        pool->Save();
-        pool->ManageMissionsPool();
-        closeWindow();
-        fixture::resetSession();
-    }
-
-    ui::View *active() const { return window->navigator()->activeView(); }
-
-    MissionPoolManager *pool = nullptr;
-};
+class ScanRoadTest : public devserver::MissionPoolRoadTest {};
 
 TEST_F(ScanRoadTest, AFreeScanGoesFromPendingToDone)
 {

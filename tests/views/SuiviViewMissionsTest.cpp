@@ -4,6 +4,7 @@
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
+#include "SuiviListFixture.h"
 #include "frontal/remotevalues/Pair.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
 #include "model/FlashageConfiguration.h"
@@ -60,7 +61,7 @@ amf::Value missionsOf(const QStringList &recids)
     return amf::Value(amf::ObjectPtr(r));
 }
 
-class SuiviViewMissionsTest : public ScreenTest
+class SuiviViewMissionsTest : public suivitest::ListScreenTest
 {
 protected:
     void SetUp() override
@@ -116,32 +117,6 @@ protected:
         return out;
     }
 
-    TraitementList *popup() const { return qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup()); }
-
-    QStringList popupTypes() const
-    {
-        QStringList out;
-        if (TraitementList *p = popup()) {
-            for (int i = 0; i < p->model()->rowCount(); ++i)
-                out << p->model()->index(i, 0).data().toString();
-        }
-        return out;
-    }
-
-    void choose(const QString &label)
-    {
-        TraitementList *p = popup();
-        ASSERT_TRUE(p);
-        for (int i = 0; i < p->model()->rowCount(); ++i) {
-            const QModelIndex index = p->model()->index(i, 0);
-            if (index.data().toString() == label) {
-                emit p->liste()->clicked(index);
-                return;
-            }
-        }
-        FAIL() << "no entry " << label.toStdString();
-    }
-
     struct Saved
     {
         QString attached;
@@ -171,7 +146,7 @@ TEST_F(SuiviViewMissionsTest, AnotherListAsksForNothing)
     SuiviView *view = openOrders();
     ASSERT_TRUE(view);
     view->onItemClick(0);
-    EXPECT_FALSE(popupTypes().contains(QStringLiteral("Flashage colis")));
+    EXPECT_FALSE(popupLabels().contains(QStringLiteral("Flashage colis")));
     QTest::qWait(50);
     EXPECT_TRUE(gateway.calls(QStringLiteral("sendDataPair")).isEmpty());
 }
@@ -184,11 +159,11 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryOpensTheScanScreenOnTheChosenRowsMissi
     WAIT_UNTIL(gateway.calls(QStringLiteral("sendDataPair")).size() == 1);
 
     view->onItemClick(2);
-    EXPECT_FALSE(popupTypes().contains(QStringLiteral("Flashage colis"))) << "121 is not 12";
+    EXPECT_FALSE(popupLabels().contains(QStringLiteral("Flashage colis"))) << "121 is not 12";
     ZunoPopupManager::removePopup();
 
     view->onItemClick(1);
-    ASSERT_TRUE(popupTypes().contains(QStringLiteral("Flashage colis")));
+    ASSERT_TRUE(popupLabels().contains(QStringLiteral("Flashage colis")));
     choose(QStringLiteral("Flashage colis"));
     // Chosen while the list's own request may still be under way: the tap
     // waits for it and is not dropped.

@@ -2,6 +2,7 @@
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
+#include "SuiviListFixture.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
 #include "frontal/remotevalues/Client_Suivi_Config.h"
@@ -35,6 +36,8 @@ namespace {
 
 using namespace suivisamples;
 using screens::ScreenTest;
+using suivitest::items;
+using suivitest::trimmItem;
 
 MenuEntry menuEntry(const QString &title, const QString &kind, const QString &prog)
 {
@@ -44,26 +47,6 @@ MenuEntry menuEntry(const QString &title, const QString &kind, const QString &pr
     e.mentype = kind;
     e.menprog = prog;
     return e;
-}
-
-amf::Ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
-                                              const QString &condition = QString(), const QString &programme = QString())
-{
-    auto i = RemoteObjectFactory::serveur_trimm_item();
-    i->type = type;
-    i->cle = cle;
-    i->setLibelle(libelle);
-    i->condition = condition;
-    i->programme = programme;
-    return i;
-}
-
-amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
-{
-    QList<amf::Value> values;
-    for (const auto &i : list)
-        values.append(amf::Value(amf::ObjectPtr(i)));
-    return amf::makeList(values);
 }
 
 amf::Value commandValue(const QString &type, const QString &fenProg = QString(), const QString &fenMod = QString())
@@ -130,7 +113,7 @@ amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
     return c;
 }
 
-class SuiviViewTest : public ScreenTest
+class SuiviViewTest : public suivitest::ListScreenTest
 {
 protected:
     // The lists leave their requests, answers and tables in the context.
@@ -169,32 +152,6 @@ protected:
             return nullptr;
         const auto calls = gateway.calls(QStringLiteral("suiviGetSuivi"));
         return calls.isEmpty() ? nullptr : calls.last().argument(1).as<Client_Suivi_Config>();
-    }
-
-    TraitementList *popup() const { return qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup()); }
-
-    QStringList popupLabels() const
-    {
-        QStringList labels;
-        if (TraitementList *p = popup()) {
-            for (int i = 0; i < p->model()->rowCount(); ++i)
-                labels.append(p->model()->index(i, 0).data().toString());
-        }
-        return labels;
-    }
-
-    void choose(const QString &label)
-    {
-        TraitementList *p = popup();
-        ASSERT_TRUE(p);
-        for (int i = 0; i < p->model()->rowCount(); ++i) {
-            const QModelIndex index = p->model()->index(i, 0);
-            if (index.data().toString() == label) {
-                emit p->liste()->clicked(index);
-                return;
-            }
-        }
-        FAIL() << "no entry " << label.toStdString();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
+#include "SuiviListFixture.h"
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -38,6 +39,8 @@
 namespace {
 
 using namespace suivisamples;
+using suivitest::items;
+using suivitest::trimmItem;
 
 // Plays a record form: shows what it was opened with and pops with what the
 // test gives it to hand back.
@@ -58,26 +61,6 @@ protected:
             nav->pushView([] { return static_cast<ui::View *>(new StandInForm); }, request);
     }
 };
-
-amf::Ptr<Serveur_TRIMM_Item> trimmItem(const QString &type, const QString &cle, const QString &libelle,
-                                              const QString &condition = QString(), const QString &programme = QString())
-{
-    auto i = RemoteObjectFactory::serveur_trimm_item();
-    i->type = type;
-    i->cle = cle;
-    i->setLibelle(libelle);
-    i->condition = condition;
-    i->programme = programme;
-    return i;
-}
-
-amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
-{
-    QList<amf::Value> values;
-    for (const auto &i : list)
-        values.append(amf::Value(amf::ObjectPtr(i)));
-    return amf::makeList(values);
-}
 
 amf::Value rowValue(const QStringList &values, const QString &recid, const QString &cle = QString())
 {
@@ -144,7 +127,7 @@ QStringList column0(const QList<SuiviRow> &rows, int cell = 0)
     return out;
 }
 
-class SuiviViewToolsTest : public screens::ScreenTest
+class SuiviViewToolsTest : public suivitest::ListScreenTest
 {
 protected:
     void SetUp() override
@@ -201,33 +184,6 @@ protected:
         QTest::keyClicks(view->searchTextInput(), text);
     }
 
-    TraitementList *popup() const { return qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup()); }
-    QStringList popupLabels(QStringList *bold = nullptr) const
-    {
-        QStringList labels;
-        if (TraitementList *p = popup()) {
-            for (int i = 0; i < p->model()->rowCount(); ++i) {
-                const QModelIndex index = p->model()->index(i, 0);
-                labels.append(index.data().toString());
-                if (bold && index.data(TraitementListModel::BoldRole).toBool())
-                    bold->append(index.data().toString());
-            }
-        }
-        return labels;
-    }
-    void choose(const QString &label)
-    {
-        TraitementList *p = popup();
-        ASSERT_TRUE(p);
-        for (int i = 0; i < p->model()->rowCount(); ++i) {
-            const QModelIndex index = p->model()->index(i, 0);
-            if (index.data().toString() == label) {
-                emit p->liste()->clicked(index);
-                return;
-            }
-        }
-        FAIL() << "no entry " << label.toStdString();
-    }
 
     // The stand-in form the list pushed, and what it was opened with.
     StandInForm *form() const { return dynamic_cast<StandInForm *>(active()); }
