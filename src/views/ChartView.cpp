@@ -56,20 +56,10 @@ ChartView::ChartView(QWidget *parent)
     }
     m_noteNormal->setObjectName(QStringLiteral("noteNormal"));
     m_noteUnsupported->setObjectName(QStringLiteral("noteUnsupported"));
-    connect(this, &ui::View::activated, this, &ChartView::onActivated);
+    startWhenActivated();
 }
 
 ChartView::~ChartView() = default;
-
-void ChartView::onActivated()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    initiate();
-    init();
-    titreStat()->setText(titre);
-}
 
 void ChartView::stateChanged()
 {

@@ -58,7 +58,6 @@ protected:
     void stateChanged() override;
 
 private:
-    void onActivated();
     void clearChart();
     QString attribute(const QString &name) const;
 
@@ -70,5 +69,4 @@ private:
     QBarSet *m_colSer1 = nullptr;
     QLabel *m_noteNormal;
     QLabel *m_noteUnsupported;
-    bool m_started = false;
 };

@@ -21,10 +21,7 @@ PictureView::PictureView(QWidget *parent)
     , m_actionButtonLayout(new QHBoxLayout(m_actionButtons))
     , m_okButton(new QPushButton(QStringLiteral("OK"), m_actionButtons))
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0x222222));
-    setPalette(p);
+    FormCover::paint(this, QColor(0x222222));
 
     m_imageList->setModel(m_model);
     m_imageList->setItemDelegate(m_renderer);
@@ -36,9 +33,7 @@ PictureView::PictureView(QWidget *parent)
     m_imageList->viewport()->installEventFilter(this);
     connect(m_renderer, &ListPictureRenderer::itemClick, this, &PictureView::onItemClick);
 
-    m_okButton->setMinimumHeight(60);
-    m_actionButtonLayout->setContentsMargins(8, 4, 8, 8);
-    m_actionButtonLayout->addWidget(m_okButton);
+    FormCover::fillOkBar(m_actionButtonLayout, m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, [this] {
         emit pictureEvent(PictureEvent(PictureEvent::PICTUREOK, m_listebmpData ? *m_listebmpData : QList<QImage>()));
     });
@@ -55,28 +50,11 @@ PictureView::PictureView(QWidget *parent)
 
 void PictureView::show(QWidget *parent, QList<QImage> *pictures)
 {
-    if (m_myParent != parent) {
-        if (m_myParent)
-            m_myParent->removeEventFilter(this);
-        m_myParent = parent;
-        if (parent)
-            parent->installEventFilter(this);
-    }
+    m_cover.follow(this, parent);
     m_listebmpData = pictures;
     m_model->setPictures(pictures);
     ZunoPopupManager::addPopUp(this, parent, true);
-    fitParent();
-}
-
-void PictureView::fitParent()
-{
-    if (!m_myParent || !parentWidget())
-        return;
-    // Always exactly over the form it covers.
-    const QRect area(m_myParent->mapTo(parentWidget(), QPoint(0, 0)), m_myParent->size());
-    setMinimumSize(area.size());
-    setMaximumSize(area.size());
-    setGeometry(area);
+    m_cover.fit(this);
 }
 
 void PictureView::resizeEvent(QResizeEvent *event)
@@ -88,8 +66,8 @@ void PictureView::resizeEvent(QResizeEvent *event)
 
 bool PictureView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_myParent && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        fitParent();
+    if (m_cover.formMoved(watched, event))
+        m_cover.fit(this);
     if (watched == m_imageList->viewport() && event->type() == QEvent::Resize) {
         m_renderer->setRowWidth(m_imageList->viewport()->width());
         m_imageList->doItemsLayout();

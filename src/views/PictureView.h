@@ -1,10 +1,10 @@
 #pragma once
 
 #include "events/PictureEvent.h"
+#include "views/components/FormCover.h"
 
 #include <QImage>
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 class QListView;
@@ -40,7 +40,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void fitParent();
     void onItemClick(const QModelIndex &index);
 
     QWidget *m_mainGroup;
@@ -51,5 +50,5 @@ private:
     QHBoxLayout *m_actionButtonLayout;
     QPushButton *m_okButton;
     QList<QImage> *m_listebmpData = nullptr;
-    QPointer<QWidget> m_myParent;
+    FormCover m_cover;
 };

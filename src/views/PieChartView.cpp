@@ -24,20 +24,10 @@ PieChartView::PieChartView(QWidget *parent)
     m_series->setPieSize(0.5);
     m_view->setRenderHint(QPainter::Antialiasing);
     setStat(m_view);
-    connect(this, &ui::View::activated, this, &PieChartView::onActivated);
+    startWhenActivated();
 }
 
 PieChartView::~PieChartView() = default;
-
-void PieChartView::onActivated()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    initiate();
-    init();
-    titreStat()->setText(titre);
-}
 
 QString PieChartView::CustomLabel(const StatDataItem &item, const QString &, int, double percent)
 {

@@ -38,10 +38,7 @@ protected:
     void onFaultHttpService() override;
 
 private:
-    void onActivated();
-
     QChart *m_chart;
     QPieSeries *m_series;
     QChartView *m_view;
-    bool m_started = false;
 };

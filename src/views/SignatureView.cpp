@@ -29,10 +29,7 @@ SignatureView::SignatureView(QWidget *parent)
     , m_actionButtonLayout(new QHBoxLayout(m_actionButtons))
     , m_okButton(new QPushButton(QStringLiteral("OK"), m_actionButtons))
 {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    FormCover::paint(this, Qt::white);
 
     m_nameSignature->setPlaceholderText(QStringLiteral("Nom du signataire"));
     m_buttonAction->setIcon(Ressources::icon_erase.icon());
@@ -47,9 +44,7 @@ SignatureView::SignatureView(QWidget *parent)
     row->addWidget(m_nameSignature, 1);
     row->addWidget(m_buttonAction);
 
-    m_okButton->setMinimumHeight(60);
-    m_actionButtonLayout->setContentsMargins(8, 4, 8, 8);
-    m_actionButtonLayout->addWidget(m_okButton);
+    FormCover::fillOkBar(m_actionButtonLayout, m_okButton);
     connect(m_okButton, &QPushButton::clicked, this, &SignatureView::validate);
 
     auto *body = new QVBoxLayout(m_mainGroup);
@@ -69,13 +64,7 @@ SignatureView::SignatureView(QWidget *parent)
 
 void SignatureView::show(QWidget *parent, const QString &title)
 {
-    if (m_myParent != parent) {
-        if (m_myParent)
-            m_myParent->removeEventFilter(this);
-        m_myParent = parent;
-        if (parent)
-            parent->installEventFilter(this);
-    }
+    m_cover.follow(this, parent);
     if (auto *form = qobject_cast<ui::View *>(parent); form && !title.isNull()) {
         if (!m_titleReplaced)
             m_oldTitre = form->title();
@@ -83,7 +72,7 @@ void SignatureView::show(QWidget *parent, const QString &title)
         form->setTitle(title);
     }
     ZunoPopupManager::addPopUp(this, parent, true);
-    fitParent();
+    m_cover.fit(this);
 
     // Drawn into the picture as it shows: no frame, white all over.
     m_nameSignature->setFrame(false);
@@ -98,20 +87,10 @@ void SignatureView::show(QWidget *parent, const QString &title)
     m_commentary->setProperties(header);
 }
 
-void SignatureView::fitParent()
-{
-    if (!m_myParent || !parentWidget())
-        return;
-    const QRect area(m_myParent->mapTo(parentWidget(), QPoint(0, 0)), m_myParent->size());
-    setMinimumSize(area.size());
-    setMaximumSize(area.size());
-    setGeometry(area);
-}
-
 bool SignatureView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_myParent && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
-        fitParent();
+    if (m_cover.formMoved(watched, event))
+        m_cover.fit(this);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -120,7 +99,7 @@ void SignatureView::giveTitleBack()
     if (!m_titleReplaced)
         return;
     m_titleReplaced = false;
-    if (auto *form = qobject_cast<ui::View *>(m_myParent.data()))
+    if (auto *form = qobject_cast<ui::View *>(m_cover.form.data()))
         form->setTitle(m_oldTitre);
 }
 

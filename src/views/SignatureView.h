@@ -1,9 +1,9 @@
 #pragma once
 
 #include "events/SignatureEvent.h"
+#include "views/components/FormCover.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -49,7 +49,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void fitParent();
     void giveTitleBack();
 
     QWidget *m_mainGroup;
@@ -62,7 +61,7 @@ private:
     QHBoxLayout *m_actionButtonLayout;
     QPushButton *m_okButton;
     QImage m_signatures;
-    QPointer<QWidget> m_myParent;
+    FormCover m_cover;
     QString m_oldTitre;
     bool m_titleReplaced = false;
 };

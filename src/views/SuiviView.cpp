@@ -728,11 +728,16 @@ void SuiviView::doTraitementSpecifNotifications(const amf::Ptr<Serveur_TRIMM_Ite
 
 void SuiviView::openFiche(const QString &recid)
 {
-    TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
-    QString program = ficheOpenSProg;
-    QString model = ctx->getModelForDocument(program);
+    QString model = TrelmoMobiliteContext::instance()->getModelForDocument(ficheOpenSProg);
     if (model.isNull())
         model = QStringLiteral("");
+    openFicheForm(ficheOpenSProg, model, QStringLiteral("M"), recid);
+}
+
+void SuiviView::openFicheForm(QString program, QString model, const QString &etat,
+                              const QString &recid)
+{
+    // Customers' list forms always open on the customer update program.
     if (suiviContent && suiviContent->programme == QLatin1String("clt_sv")) {
         program = QStringLiteral("clt_maj.w");
         model = QStringLiteral("MOB");
@@ -740,7 +745,7 @@ void SuiviView::openFiche(const QString &recid)
     auto config = RemoteObjectFactory::client_fiche_config();
     config->programme = program;
     config->modele = model;
-    config->etat = QStringLiteral("M");
+    config->etat = etat;
     config->recid = recid;
     QVariantMap open;
     open.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));

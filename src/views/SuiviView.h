@@ -153,6 +153,9 @@ public:
     void onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
                             const amf::Ptr<Client_Suivi_Traitement> &request);
     void openFiche(const QString &recid);
+    // Opens the record form in state etat ("C" new, "M" existing recid).
+    void openFicheForm(QString program, QString model, const QString &etat,
+                       const QString &recid);
     // The entries of a row's "Fonctions" popup, in their order.
     QList<TraitementEntry> rowEntries(const SuiviRow &row);
 

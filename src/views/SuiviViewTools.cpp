@@ -409,26 +409,10 @@ void SuiviView::onListMenuChoice(const TraitementEntry &entry)
 
 void SuiviView::newFiche()
 {
-    TrelmoMobiliteContext *ctx = TrelmoMobiliteContext::instance();
     // The program the list names for new records, else the one its rows open.
-    QString program = ficheNewSProg.isEmpty() ? ficheOpenSProg : ficheNewSProg;
-    QString model = ctx->getModelForDocument(program);
-    if (suiviContent && suiviContent->programme == QLatin1String("clt_sv")) {
-        program = QStringLiteral("clt_maj.w");
-        model = QStringLiteral("MOB");
-    }
-    auto config = RemoteObjectFactory::client_fiche_config();
-    config->programme = program;
-    config->modele = model;
-    config->etat = QStringLiteral("C");
-    QVariantMap open;
-    open.insert(QStringLiteral("ficheConfig"), QVariant::fromValue(config));
-    open.insert(QStringLiteral("isRecherche"), false);
-    open.insert(QStringLiteral("parentSProg"), suiviConfig ? suiviConfig->sProg : QString());
-    open.insert(QStringLiteral("parentSMod"), sMod);
-    setDestructionPolicy(ui::DestructionPolicy::Never);
-    _alreadyAdded = false;
-    pushFicheView(open);
+    const QString program = ficheNewSProg.isEmpty() ? ficheOpenSProg : ficheNewSProg;
+    openFicheForm(program, TrelmoMobiliteContext::instance()->getModelForDocument(program),
+                  QStringLiteral("C"), QString());
 }
 
 void SuiviView::suiviFilters()

@@ -103,6 +103,18 @@ void ZunoView::wait(bool show)
     TrelmoMobiliteContext::instance()->waitPopup(this, show);
 }
 
+void ZunoView::startWhenActivated()
+{
+    connect(this, &ui::View::activated, this, [this] {
+        if (m_started)
+            return;
+        m_started = true;
+        initiate();
+        init();
+        m_titreStat->setText(titre);
+    });
+}
+
 void ZunoView::initiate()
 {
     wait(true);

@@ -97,6 +97,8 @@ protected:
     void initiate();
     // Sets up the gestures, or goes to "unsupported".
     void init();
+    // The first time the screen shows: initiate(), init() and the title.
+    void startWhenActivated();
 
     // The chart group: shown in the chart area and moved by the gestures.
     void setStat(QWidget *stat);
@@ -131,6 +133,7 @@ private:
     StatHttpService *m_podsService;
     StatHttpService *httpServiceStat;
     bool m_dataPrepared = false;
+    bool m_started = false;
     QString m_state = STATE_NORMAL;
 
     QPushButton *m_back;

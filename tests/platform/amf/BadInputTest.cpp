@@ -1,5 +1,7 @@
 #include "platform/amf/Codec.h"
 
+#include "AmfBytes.h"
+
 #include "../../../fuzz/AmfFuzzEntry.h"
 
 #include <gtest/gtest.h>
@@ -10,31 +12,8 @@ using namespace amf;
 
 namespace {
 
-QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text));
-}
-
-QByteArray u29(std::uint32_t v)
-{
-    QByteArray out;
-    if (v < 0x80) {
-        out += char(v);
-    } else if (v < 0x4000) {
-        out += char(v >> 7 | 0x80);
-        out += char(v & 0x7F);
-    } else if (v < 0x200000) {
-        out += char(v >> 14 | 0x80);
-        out += char((v >> 7 & 0x7F) | 0x80);
-        out += char(v & 0x7F);
-    } else {
-        out += char(v >> 22 | 0x80);
-        out += char((v >> 15 & 0x7F) | 0x80);
-        out += char((v >> 8 & 0x7F) | 0x80);
-        out += char(v & 0xFF);
-    }
-    return out;
-}
+using amfbytes::hex;
+using amfbytes::u29;
 
 // The decode error, or empty when the bytes decoded.
 QString decodeError(const QByteArray &bytes, const CodecOptions &options = {})

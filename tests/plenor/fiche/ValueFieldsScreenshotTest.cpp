@@ -27,24 +27,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Screenshot.h"
+
 namespace {
 
 QString outputDir()
 {
-    QString base = qEnvironmentVariable("TRELMO_TEST_OUTPUT");
-    if (base.isEmpty())
-        base = QDir::currentPath() + QStringLiteral("/test-output");
-    const QString dir = base + QStringLiteral("/forms");
-    QDir().mkpath(dir);
-    return dir;
+    return screenshot::outputDir(QStringLiteral("forms"));
 }
 
 void save(QWidget &window, const QString &name)
 {
-    QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 1, window.height() - 1));
-    QCoreApplication::processEvents();
-    const QString path = outputDir() + QLatin1Char('/') + name;
-    ASSERT_TRUE(window.grab().toImage().save(path)) << path.toStdString();
+    screenshot::save(window, outputDir(), name);
 }
 
 // A form screen as far as its fields go: captions above fields, scrolled.

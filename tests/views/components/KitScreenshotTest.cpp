@@ -29,27 +29,18 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Screenshot.h"
+
 namespace {
 
 QString outputDir()
 {
-    QString base = qEnvironmentVariable("TRELMO_TEST_OUTPUT");
-    if (base.isEmpty())
-        base = QDir::currentPath() + QStringLiteral("/test-output");
-    const QString dir = base + QStringLiteral("/kit");
-    QDir().mkpath(dir);
-    return dir;
+    return screenshot::outputDir(QStringLiteral("kit"));
 }
 
 void save(QWidget &window, const QString &name)
 {
-    // The pointer rests outside the window, hovering nothing.
-    QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 1, window.height() - 1));
-    QCoreApplication::processEvents();
-    const QString path = outputDir() + QLatin1Char('/') + name;
-    const QImage shot = window.grab().toImage();
-    ASSERT_TRUE(shot.save(path)) << path.toStdString();
-    EXPECT_EQ(QImage(path).size(), window.size() * window.devicePixelRatioF());
+    screenshot::save(window, outputDir(), name);
 }
 
 QToolButton *barButton(const ui::Picture &picture, const char *name)
