@@ -1,15 +1,12 @@
+#include "AmfBytes.h"
 #include "platform/amf/Codec.h"
 
 #include <gtest/gtest.h>
 
 using namespace amf;
+using amfbytes::hex;
 
 namespace {
-
-QByteArray hex(const char *h)
-{
-    return QByteArray::fromHex(h);
-}
 
 // Three rows of class "P" with sealed x and y, then one dynamic member z
 // (the same name on every row): the rows share one shape.
