@@ -1,5 +1,5 @@
 if(TARGET trelmo_scan)
-    add_executable(scan_benchmark ScanColisBenchmark.cpp)
+    add_executable(scan_benchmark ScanColisBenchmark.cpp WidgetBenchmarkMain.cpp)
     target_include_directories(scan_benchmark PRIVATE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(scan_benchmark PRIVATE trelmo_scan Qt6::Test benchmark::benchmark)
+    target_link_libraries(scan_benchmark PRIVATE trelmo_scan Qt6::Test benchmark::benchmark Qt6::Widgets)
 endif()
