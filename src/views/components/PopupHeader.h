@@ -1,8 +1,11 @@
 #pragma once
 
 #include "services/utilities/Ressources.h"
+#include "services/utilities/RessourcesCSS.h"
 
 #include <QFont>
+#include <QPainter>
+#include <QPainterPath>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -41,5 +44,24 @@ struct PopupHeader
         row->addWidget(h.title, 1);
         row->addWidget(h.close);
         return h;
+    }
+
+    // The card the popup stands on: rounded, with the band's colour over its
+    // top `bandHeight` pixels and a thin outline.
+    static void paintCard(QWidget *popup, int bandHeight)
+    {
+        QPainter p(popup);
+        p.setRenderHint(QPainter::Antialiasing);
+        RessourcesCSS *css = Ressources::css();
+        const QRectF card = QRectF(popup->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        QPainterPath shape;
+        shape.addRoundedRect(card, 16, 16);
+        p.fillPath(shape, QColor::fromRgb(css->colorOf(QStringLiteral("card"), QStringLiteral("backgroundColor"))));
+        QPainterPath band;
+        band.addRect(QRectF(card.left(), card.top(), card.width(), bandHeight));
+        p.fillPath(shape.intersected(band), QColor::fromRgb(css->borderColor()));
+        p.setPen(QPen(QColor::fromRgb(css->colorOf(QStringLiteral("innerColorDarker"))), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(shape);
     }
 };

@@ -116,17 +116,5 @@ bool SelectorPopup::leave()
 
 void SelectorPopup::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    RessourcesCSS *css = Ressources::css();
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath shape;
-    shape.addRoundedRect(card, 16, 16);
-    p.fillPath(shape, QColor::fromRgb(css->colorOf(QStringLiteral("card"), QStringLiteral("backgroundColor"))));
-    QPainterPath header;
-    header.addRect(QRectF(card.left(), card.top(), card.width(), HeaderHeight));
-    p.fillPath(shape.intersected(header), QColor::fromRgb(css->borderColor()));
-    p.setPen(QPen(QColor::fromRgb(css->colorOf(QStringLiteral("innerColorDarker"))), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    PopupHeader::paintCard(this, HeaderHeight);
 }

@@ -19,6 +19,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int HeaderHeight = 60;
+
+} // namespace
+
 TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("traitementList"));
@@ -34,7 +40,7 @@ TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
 
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("traitementListHeader"));
-    header->setFixedHeight(60);
+    header->setFixedHeight(HeaderHeight);
     const PopupHeader parts = PopupHeader::fill(header, m_title);
     m_titleDisplay = parts.title;
     m_close = parts.close;
@@ -87,7 +93,7 @@ void TraitementList::show(QWidget *parent, const QList<TraitementEntry> &entries
     int rows = 0;
     for (int i = 0; i < m_model->rowCount(); ++i)
         rows += m_liste->sizeHintForRow(i);
-    const int natural = 60 + rows + 10 + 2 * m_liste->frameWidth();
+    const int natural = HeaderHeight + rows + 10 + 2 * m_liste->frameWidth();
     resize(WIDTH, natural);
 
     ZunoPopupManager::addPopUp(this, parent, true);
@@ -121,17 +127,5 @@ void TraitementList::resizeEvent(QResizeEvent *event)
 
 void TraitementList::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    RessourcesCSS *css = Ressources::css();
-    const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath shape;
-    shape.addRoundedRect(card, 16, 16);
-    p.fillPath(shape, QColor::fromRgb(css->colorOf(QStringLiteral("card"), QStringLiteral("backgroundColor"))));
-    QPainterPath header;
-    header.addRect(QRectF(card.left(), card.top(), card.width(), 60));
-    p.fillPath(shape.intersected(header), QColor::fromRgb(css->borderColor()));
-    p.setPen(QPen(QColor::fromRgb(css->colorOf(QStringLiteral("innerColorDarker"))), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
+    PopupHeader::paintCard(this, HeaderHeight);
 }
