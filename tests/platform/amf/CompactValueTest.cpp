@@ -167,3 +167,41 @@ TEST(CompactValues, ContainersLiveAsLongAsTheirLastHolder)
     EXPECT_EQ(second.use_count(), 2);
     EXPECT_EQ(second->dense.value(0), Value(1));
 }
+
+// The encoder gives every container and text the slot the reader will give
+// it, whether it looked it up or not: a container with one holder is not
+// looked up, and texts past the table's cap are not kept.
+TEST(EncoderTables, ReferencesNameTheRightValueAfterSlotsTakenWithoutLookUp)
+{
+    auto once = make<GenericObject>();
+    once->appendExtraMember(QStringLiteral("n"), Value(1));
+    auto twice = make<GenericObject>();
+    twice->appendExtraMember(QStringLiteral("n"), Value(2));
+    auto list = makeArray({Value(ObjectPtr(once)), Value(ObjectPtr(twice)), Value(ObjectPtr(twice))});
+    once.reset();
+    const std::optional<Value> back = decodeAmf3(encodeAmf3(Value(list)));
+    ASSERT_TRUE(back);
+    const QList<Value> items = back->toArray()->dense;
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0].toObject()->extraMember(QStringLiteral("n")), Value(1));
+    EXPECT_EQ(items[1].toObject()->extraMember(QStringLiteral("n")), Value(2));
+    EXPECT_EQ(items[2].toObject(), items[1].toObject());
+
+    // 40,000 distinct texts, then each again: past the cap some go inline
+    // again, and every reference still names its own text.
+    QList<Value> texts;
+    for (int i = 0; i < 40000; ++i)
+        texts.append(Value(QStringLiteral("t%1").arg(i)));
+    for (int i = 0; i < 40000; ++i)
+        texts.append(Value(QStringLiteral("t%1").arg(i)));
+    const QByteArray bytes = encodeAmf3(Value(makeArray(texts)));
+    const std::optional<Value> read = decodeAmf3(bytes);
+    ASSERT_TRUE(read);
+    const QList<Value> got = read->toArray()->dense;
+    ASSERT_EQ(got.size(), texts.size());
+    for (qsizetype i = 0; i < got.size(); ++i)
+        ASSERT_EQ(got[i].toString(), texts[i].toString()) << "item " << i;
+    // The early texts that the table kept go back as references.
+    const QByteArray firstHalf = encodeAmf3(Value(makeArray(texts.mid(0, 40000))));
+    EXPECT_LT(bytes.size(), 2 * firstHalf.size());
+}
