@@ -23,9 +23,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -242,9 +245,14 @@ BENCHMARK(BM_EncodeTypedRowsGeneric) ROWS;
 BENCHMARK(BM_EncodeTypedRowsFromRecords) ROWS;
 
 // The first decode in a fresh process: the benchmark runs itself with
-// --first-decode=FILE:RECORDS, which reads the bytes, decodes them once
-// (timed), then five more times, and prints the first and the best warm
+// --first-decode=FILE:RECORDS:FAULTED, which reads the bytes, decodes them
+// once (timed), then five more times, and prints the first and the best warm
 // time in nanoseconds, and the page faults of the first.
+//
+// With FAULTED, the child first touches and frees more heap than the answer
+// will hold, so the first decode finds its memory already mapped. The gap
+// between the two runs is what the machine charges for fresh pages; what is
+// left beside the warm figure is the decoder's own first-run cost.
 QString self;
 
 int firstDecodeChild(const char *spec)
@@ -271,6 +279,19 @@ int firstDecodeChild(const char *spec)
         getrusage(RUSAGE_SELF, &usage);
         return double(usage.ru_minflt);
     };
+    if (parts.value(2) == QLatin1String("1")) {
+        // Keep freed blocks in the heap rather than handing them back.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        constexpr std::size_t block = 8 << 20;
+        std::vector<char *> blocks;
+        for (std::size_t n = 0; n < std::size_t(bytes.size()) * 8; n += block) {
+            blocks.push_back(static_cast<char *>(std::malloc(block)));
+            std::memset(blocks.back(), 1, block);
+        }
+        for (char *b : blocks)
+            std::free(b);
+    }
     const double faultsBefore = faults();
     const double first = time();
     const double firstFaults = faults() - faultsBefore;
@@ -281,7 +302,7 @@ int firstDecodeChild(const char *spec)
     return first < 0 ? 1 : 0;
 }
 
-void firstDecode(benchmark::State &state, Shape shape, bool records)
+void firstDecode(benchmark::State &state, Shape shape, bool records, bool faultedHeap = false)
 {
     const int rows = int(state.range(0));
     const QString path = QDir::temp().filePath(QStringLiteral("amf_benchmark_%1_%2.amf")
@@ -298,7 +319,10 @@ void firstDecode(benchmark::State &state, Shape shape, bool records)
     int runs = 0;
     for (auto _ : state) {
         QProcess child;
-        child.start(self, {QStringLiteral("--first-decode=%1:%2").arg(path).arg(records ? 1 : 0)});
+        child.start(self, {QStringLiteral("--first-decode=%1:%2:%3")
+                               .arg(path)
+                               .arg(records ? 1 : 0)
+                               .arg(faultedHeap ? 1 : 0)});
         if (!child.waitForFinished(120000) || child.exitCode() != 0) {
             state.SkipWithError("child failed");
             break;
@@ -323,11 +347,26 @@ void firstDecode(benchmark::State &state, Shape shape, bool records)
 void BM_FirstDecodeDynamicRows(benchmark::State &state) { firstDecode(state, Shape::Dynamic, false); }
 void BM_FirstDecodeTypedRowsGeneric(benchmark::State &state) { firstDecode(state, Shape::Typed, false); }
 void BM_FirstDecodeTypedRowsToRecords(benchmark::State &state) { firstDecode(state, Shape::Typed, true); }
+void BM_FirstDecodeFaultedHeapDynamicRows(benchmark::State &state)
+{
+    firstDecode(state, Shape::Dynamic, false, true);
+}
+void BM_FirstDecodeFaultedHeapTypedRowsGeneric(benchmark::State &state)
+{
+    firstDecode(state, Shape::Typed, false, true);
+}
+void BM_FirstDecodeFaultedHeapTypedRowsToRecords(benchmark::State &state)
+{
+    firstDecode(state, Shape::Typed, true, true);
+}
 
 #define FRESH ->Arg(1000)->Arg(50000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_FirstDecodeDynamicRows) FRESH;
 BENCHMARK(BM_FirstDecodeTypedRowsGeneric) FRESH;
 BENCHMARK(BM_FirstDecodeTypedRowsToRecords) FRESH;
+BENCHMARK(BM_FirstDecodeFaultedHeapDynamicRows) FRESH;
+BENCHMARK(BM_FirstDecodeFaultedHeapTypedRowsGeneric) FRESH;
+BENCHMARK(BM_FirstDecodeFaultedHeapTypedRowsToRecords) FRESH;
 
 } // namespace
 
