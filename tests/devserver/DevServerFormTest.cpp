@@ -22,8 +22,7 @@
 #include "services/utilities/ZunoPopupManager.h"
 #include "views/AccueilView.h"
 #include "views/SuiviView.h"
-#include "views/components/TraitementList.h"
-#include "views/components/TraitementListModel.h"
+#include "views/components/TraitementListEntries.h"
 #include "views/models/SuiviModel.h"
 #include "views/FicheView.h"
 #include "views/LoginView.h"
@@ -32,7 +31,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QVariantMap>
@@ -71,15 +69,7 @@ TEST_F(DevServerFormTest, ACustomerIsChangedAndTheServerAnswers)
 
     // The fourth customer's "Ouvrir".
     customers->onItemClick(3);
-    auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());
-    ASSERT_TRUE(popup);
-    QModelIndex open;
-    for (int i = 0; i < popup->model()->rowCount(); ++i) {
-        if (popup->model()->index(i, 0).data().toString() == QStringLiteral("Ouvrir"))
-            open = popup->model()->index(i, 0);
-    }
-    ASSERT_TRUE(open.isValid());
-    emit popup->liste()->clicked(open);
+    ASSERT_NO_FATAL_FAILURE(listpopup::choose(QStringLiteral("Ouvrir")));
     auto *fiche = qobject_cast<FicheView *>(window->navigator()->activeView());
     ASSERT_TRUE(fiche);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(fiche->ficheContent()); }, 10000));

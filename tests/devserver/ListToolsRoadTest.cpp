@@ -17,14 +17,12 @@
 #include "frontal/remotevalues/Serveur_Suivi_Structure.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
-#include "services/utilities/ZunoPopupManager.h"
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
 #include "views/MenuView.h"
 #include "views/SortView.h"
 #include "views/SuiviView.h"
-#include "views/components/TraitementList.h"
-#include "views/components/TraitementListModel.h"
+#include "views/components/TraitementListEntries.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 #include "views/models/SortModel.h"
 #include "views/models/SuiviFilterModel.h"
@@ -32,7 +30,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -44,19 +41,7 @@ namespace {
 class ListToolsRoadTest : public devserver::ListRoadTest
 {
 protected:
-    static void choose(const QString &label)
-    {
-        auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());
-        ASSERT_TRUE(popup);
-        for (int i = 0; i < popup->model()->rowCount(); ++i) {
-            const QModelIndex index = popup->model()->index(i, 0);
-            if (index.data().toString() == label) {
-                emit popup->liste()->clicked(index);
-                return;
-            }
-        }
-        FAIL() << "no entry " << label.toStdString();
-    }
+    static void choose(const QString &label) { listpopup::choose(label); }
 };
 
 TEST_F(ListToolsRoadTest, CustomersAndStaff)

@@ -9,19 +9,16 @@
 #include "frontal/RemoteClassRegistry.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
-#include "services/utilities/ZunoPopupManager.h"
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
 #include "views/MenuView.h"
 #include "views/SuiviView.h"
-#include "views/components/TraitementList.h"
-#include "views/components/TraitementListModel.h"
+#include "views/components/TraitementListEntries.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 #include "views/models/SuiviModel.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 
@@ -46,15 +43,7 @@ TEST_F(ListsRoadTest, TilesMenuAndChildList)
 
     // A customer's history opens as a child list.
     customers->onItemClick(0);
-    auto *popup = qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup());
-    ASSERT_TRUE(popup);
-    QModelIndex history;
-    for (int i = 0; i < popup->model()->rowCount(); ++i) {
-        if (popup->model()->index(i, 0).data().toString() == QStringLiteral("Historique des ordres"))
-            history = popup->model()->index(i, 0);
-    }
-    ASSERT_TRUE(history.isValid());
-    emit popup->liste()->clicked(history);
+    ASSERT_NO_FATAL_FAILURE(listpopup::choose(QStringLiteral("Historique des ordres")));
     SuiviView *child = shownList(8);
     ASSERT_TRUE(child);
     EXPECT_NE(child, customers);

@@ -7,9 +7,7 @@
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
 #include "platform/amf/Ptr.h"
-#include "services/utilities/ZunoPopupManager.h"
-#include "views/components/TraitementList.h"
-#include "views/components/TraitementListModel.h"
+#include "views/components/TraitementListEntries.h"
 
 #include <QList>
 #include <QListView>
@@ -44,37 +42,9 @@ inline amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
 class ListScreenTest : public screens::ScreenTest
 {
 protected:
-    static TraitementList *popup() { return qobject_cast<TraitementList *>(ZunoPopupManager::currentPopup()); }
-
-    // The entries of the popup on show; those in bold too, when asked.
-    static QStringList popupLabels(QStringList *bold = nullptr)
-    {
-        QStringList labels;
-        if (TraitementList *p = popup()) {
-            for (int i = 0; i < p->model()->rowCount(); ++i) {
-                const QModelIndex index = p->model()->index(i, 0);
-                labels.append(index.data().toString());
-                if (bold && index.data(TraitementListModel::BoldRole).toBool())
-                    bold->append(index.data().toString());
-            }
-        }
-        return labels;
-    }
-
-    // A tap on the popup's entry of that label.
-    static void choose(const QString &label)
-    {
-        TraitementList *p = popup();
-        ASSERT_TRUE(p);
-        for (int i = 0; i < p->model()->rowCount(); ++i) {
-            const QModelIndex index = p->model()->index(i, 0);
-            if (index.data().toString() == label) {
-                emit p->liste()->clicked(index);
-                return;
-            }
-        }
-        FAIL() << "no entry " << label.toStdString();
-    }
+    static TraitementList *popup() { return listpopup::shown(); }
+    static QStringList popupLabels(QStringList *bold = nullptr) { return listpopup::labels(bold); }
+    static void choose(const QString &label) { listpopup::choose(label); }
 };
 
 } // namespace suivitest
