@@ -211,8 +211,9 @@ TEST_F(AccueilViewTest, NoTileOrAFailureAsksAgainAtTheNextActivation)
         ctx->rootPlatform = c.fault == Fault::Refused ? closedRoot : root;
         ctx->menuCarousel.clear();
         AccueilView *home = openHome();
-        if (c.fault != Fault::Refused)
+        if (c.fault != Fault::Refused) {
             WAIT_UNTIL(tiles.requestLines.size() >= 1);
+        }
         WAIT_UNTIL(home->service()->pendingCount() == 0);
         EXPECT_EQ(home->tiles()->rowCount(), 0);
         EXPECT_TRUE(boxes().isEmpty());

@@ -170,8 +170,9 @@ TEST_F(FicheViewValidationTest, ValidationAnswerTable)
         EXPECT_EQ(gone(fiche), k.leaves);
         EXPECT_EQ(heard->searched, k.searched);
         EXPECT_EQ(heard->updates, k.updates);
-        if (k.updates)
+        if (k.updates) {
             EXPECT_FALSE(heard->updateSearchFlag);
+        }
         if (k.leaves) {
             EXPECT_EQ(returned().isRecherche, k.recherche);
             EXPECT_EQ(bool(returned().suiviReturn), k.updates > 0);

@@ -79,7 +79,7 @@ protected:
     void TearDown() override
     {
         // No call of the pool outlives the test.
-        QTest::qWaitFor([this] { return !pool->isReceiving(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !pool->isReceiving(); }, 5000));
         pool->MissionsPool.clear();
         pool->Save();
         pool->ManageMissionsPool();
@@ -97,8 +97,9 @@ protected:
         nav->pushView<SuiviView>(QVariant::fromValue(ordersEntry()));
         auto *view = qobject_cast<SuiviView *>(active());
         EXPECT_TRUE(view);
-        if (view)
+        if (view) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return view->suiviContent != nullptr; }, 5000));
+        }
         return view;
     }
 
