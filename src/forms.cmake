@@ -10,6 +10,7 @@ endif()
 add_library(trelmo_forms STATIC
     plenor/fiche/IFicheView.h
     plenor/fiche/IZunoComponent.h
+    plenor/fiche/ZunoComponentRecords.h
     plenor/fiche/IZunoPictureComponent.h
     plenor/fiche/IZunoTextBox.h
     plenor/fiche/ZunoComponentKinds.cpp

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/amf/Ptr.h"
-#include "plenor/fiche/IZunoComponent.h"
+#include "plenor/fiche/ZunoComponentRecords.h"
 
 #include <QString>
 
@@ -11,17 +11,11 @@ class IFicheView;
 
 // What every value field keeps of its form and of the server's records; the
 // field classes add their value on top.
-class ZunoFieldState : public IZunoComponent
+class ZunoFieldState : public ZunoComponentRecords<>
 {
 public:
     explicit ZunoFieldState(IFicheView *form) : m_form(form) {}
 
-    QString composantId() const override { return m_id; }
-    void setComposantId(const QString &id) override { m_id = id; }
-    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
-    amf::Ptr<Serveur_Composant> composant() const override { return m_composant; }
-    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
     void release() override;
 
     IFicheView *form() const { return m_form; }
@@ -40,8 +34,4 @@ protected:
     QWidget *popupParent(QWidget *field) const;
 
     IFicheView *m_form;
-    QString m_id;
-    amf::Ptr<Serveur_Propriete> m_properties;
-    amf::Ptr<Serveur_Composant> m_composant;
-    amf::Ptr<Serveur_Fiche_Donnee> m_donnee;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/amf/Ptr.h"
-#include "plenor/fiche/IZunoComponent.h"
+#include "plenor/fiche/ZunoComponentRecords.h"
 
 #include <QPlainTextEdit>
 #include <optional>
@@ -9,7 +9,7 @@
 class IFicheView;
 
 // A multi-line free text, sent with the form's collected changes.
-class ZunoRichTextBox : public QPlainTextEdit, public IZunoComponent
+class ZunoRichTextBox : public QPlainTextEdit, public ZunoComponentRecords<>
 {
     Q_OBJECT
 public:
@@ -19,13 +19,7 @@ public:
     // Worked out at the first query and kept for the form's life.
     bool isObligatoire() const;
 
-    QString composantId() const override { return m_id; }
-    void setComposantId(const QString &id) override { m_id = id; }
-    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
     void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
-    amf::Ptr<Serveur_Composant> composant() const override { return m_composant; }
-    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
     void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override { return toPlainText() != m_bufferedValue; }
     amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
@@ -35,10 +29,6 @@ public:
 
 private:
     IFicheView *m_form;
-    QString m_id;
-    amf::Ptr<Serveur_Propriete> m_properties;
-    amf::Ptr<Serveur_Composant> m_composant;
-    amf::Ptr<Serveur_Fiche_Donnee> m_donnee;
     QString m_bufferedValue;
     mutable std::optional<bool> m_obligatoire;
 };

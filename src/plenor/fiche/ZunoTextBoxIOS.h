@@ -3,6 +3,7 @@
 #include "platform/amf/Ptr.h"
 #include "frontal/TrelmoTextInput.h"
 #include "plenor/fiche/IZunoTextBox.h"
+#include "plenor/fiche/ZunoComponentRecords.h"
 #include "views/components/TraitementEntry.h"
 
 #include <QStringList>
@@ -20,7 +21,7 @@ class QToolButton;
 // decimal fields to a plain number, reports its value when the user leaves
 // it if the component asks for that, and opens through its "Actions" popup
 // the lookup list, the multiple-selection picker and the field's shortcuts.
-class ZunoTextBoxIOS : public QWidget, public IZunoTextBox
+class ZunoTextBoxIOS : public QWidget, public ZunoComponentRecords<IZunoTextBox>
 {
     Q_OBJECT
 public:
@@ -49,13 +50,7 @@ public:
     static QString cutToNumber(const QString &text);
 
     // IZunoComponent
-    QString composantId() const override { return m_id; }
-    void setComposantId(const QString &id) override { m_id = id; }
-    amf::Ptr<Serveur_Propriete> properties() const override { return m_properties; }
     void setProperties(const amf::Ptr<Serveur_Propriete> &properties) override;
-    amf::Ptr<Serveur_Composant> composant() const override { return m_composant; }
-    void setComposant(const amf::Ptr<Serveur_Composant> &composant) override { m_composant = composant; }
-    amf::Ptr<Serveur_Fiche_Donnee> donnee() const override { return m_donnee; }
     void setDonnee(const amf::Ptr<Serveur_Fiche_Donnee> &donnee) override;
     bool isModified() const override;
     amf::Ptr<Client_Composant_Evenement> getServerEvent() override;
@@ -81,10 +76,6 @@ private:
     void onChanged();
 
     IFicheView *m_form;
-    QString m_id;
-    amf::Ptr<Serveur_Propriete> m_properties;
-    amf::Ptr<Serveur_Composant> m_composant;
-    amf::Ptr<Serveur_Fiche_Donnee> m_donnee;
     QString m_bufferedValue = QStringLiteral("");
     std::unique_ptr<IZunoTextBoxFormatter> m_formatter;
     // Split on the first query after new properties; none while the
