@@ -222,10 +222,9 @@ void FicheView::build()
     if (grid) {
         MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_CLEAR, QStringLiteral("Indisponible"),
                          QStringLiteral("Cette fiche n'est pas accessible dans cette version."));
-        // No question: the form cannot be used at all.
-        sendCancelEvent();
-        leave();
-        return;
+        // The form's own cancel: a paged form asks, an inherited context is
+        // saved, a process that opened the form is closed.
+        cancel();
     }
 }
 
@@ -246,7 +245,8 @@ void FicheView::chargeStructure()
 
     for (const amf::Value &item : structure->composants->dense) {
         const auto composant = item.as<Serveur_Composant>();
-        if (!composant || composant->champ.startsWith(QLatin1String("G-")))
+        // Without an id a field could never be updated nor sent.
+        if (!composant || composant->champ.isEmpty() || composant->champ.startsWith(QLatin1String("G-")))
             continue;
         const ZunoComponentSpec spec{composant->objet, composant->type, extended.value(composant->champ)};
         IZunoComponent *field = ZunoComponentKinds::create(spec, this);

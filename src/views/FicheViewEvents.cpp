@@ -23,11 +23,8 @@
 
 QString FicheView::faultText(const remoting::Fault &fault)
 {
-    QString text = QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\r\n'") + fault.faultString
-        + QLatin1Char('\'');
-    if (!fault.faultDetail.isEmpty())
-        text += QStringLiteral(" -> ") + fault.faultDetail;
-    return text;
+    return QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\r\n'") + fault.faultString
+        + QStringLiteral("' -> ") + fault.faultDetail;
 }
 
 amf::Ptr<Client_Fiche_Evenement> FicheView::newFormEvent(bool withSource, bool requestModel) const

@@ -8,6 +8,7 @@
 #include "plenor/fiche/IZunoComponent.h"
 #include "plenor/fiche/IZunoPictureComponent.h"
 #include "plenor/fiche/ZunoLabel.h"
+#include "plenor/fiche/ZunoPictureButton.h"
 #include "plenor/fiche/ZunoRichTextBox.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
 #include "plenor/fiche/ZunoTitle.h"
@@ -197,11 +198,9 @@ bool FicheView::checkMandatoryFields()
             // A picture the server hides could never be filled: it passes.
             if (!picture->isObligatoire() || field->isModified() || !isVisibleByProperties(field))
                 continue;
-            const bool signature = QLatin1String(widget->metaObject()->className()) == QLatin1String("ZunoSignatureButton");
-            const auto properties = field->properties();
-            warnMandatory(signature ? QStringLiteral("Le signataire et la signature sont obligatoires !")
-                                    : QStringLiteral("La zone '") + (properties ? properties->libelle : QString())
-                              + QStringLiteral("' est obligatoire !"),
+            const auto *button = dynamic_cast<ZunoPictureButton *>(field);
+            warnMandatory(button ? QStringLiteral("La zone '") + button->caption() + QStringLiteral("' est obligatoire !")
+                                 : QStringLiteral("Le signataire et la signature sont obligatoires !"),
                           nullptr);
             return false;
         }

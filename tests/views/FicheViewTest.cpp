@@ -6,6 +6,7 @@
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
 #include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Client_Suivi_Traitement.h"
 #include "plenor/fiche/FicheSamples.h"
 #include "plenor/fiche/IZunoComponent.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
@@ -212,42 +213,129 @@ TEST_F(FicheViewTest, NullContentShowsTheEmptyAnswerBoxAndLeaves)
     WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
 }
 
-TEST_F(FicheViewTest, GridIsRefusedWithTheCancelEventAndNoQuestion)
+// A grid cannot be shown: after saying so the form cancels as its CANCEL
+// button would.
+TEST_F(FicheViewTest, GridFormOnPagesAsksBeforeCancelling)
 {
-    auto c = customer(); // two pages: a cancel would ask
+    auto c = customer(); // two pages
     add(c, composant(QStringLiteral("G-1"), QStringLiteral("Grid")), nullptr);
-    open(c);
-    WAIT_UNTIL(!boxes().isEmpty());
-    ASSERT_EQ(boxes().size(), 1);
-    EXPECT_EQ(boxes().last()->title(), QStringLiteral("Indisponible"));
-    EXPECT_EQ(boxes().last()->message(), QStringLiteral("Cette fiche n'est pas accessible dans cette version."));
-    WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
-    const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), 0));
-    ASSERT_TRUE(event);
-    EXPECT_TRUE(event->suiviSourceProgramme.isEmpty());
-    const auto field = fieldEvent(event);
-    ASSERT_TRUE(field);
-    EXPECT_EQ(field->champ, QStringLiteral("BC"));
-    EXPECT_EQ(field->evenement, QStringLiteral("C"));
+    for (const char *answer : {"Non", "Oui"}) {
+        SCOPED_TRACE(answer);
+        QPointer<FicheView> fiche = open(c);
+        ASSERT_TRUE(fiche);
+        WAIT_UNTIL(boxes().size() == 2);
+        EXPECT_EQ(boxes().first()->title(), QStringLiteral("Indisponible"));
+        EXPECT_EQ(boxes().first()->message(), QStringLiteral("Cette fiche n'est pas accessible dans cette version."));
+        EXPECT_EQ(boxes().first()->icon(), Ressources::IC_CLEAR);
+        EXPECT_EQ(boxes().last()->title(), QStringLiteral("Annuler"));
+        EXPECT_EQ(boxes().last()->message(), QStringLiteral("Confirmez-vous l'annulation?"));
+        EXPECT_TRUE(shown(fiche, QStringLiteral("NOM"))) << "the other fields are built";
+        EXPECT_TRUE(gateway.calls(QStringLiteral("ficheEvenement")).isEmpty());
+
+        QTest::mouseClick(button(boxes().last(), QString::fromLatin1(answer)), Qt::LeftButton);
+        QTest::mouseClick(button(boxes().first(), QStringLiteral("OK")), Qt::LeftButton);
+        WAIT_UNTIL(boxes().isEmpty());
+        if (QLatin1String(answer) == QLatin1String("Non")) {
+            QTest::qWait(50);
+            EXPECT_EQ(active(), fiche.data());
+            EXPECT_TRUE(gateway.calls(QStringLiteral("ficheEvenement")).isEmpty());
+            nav->popView(ui::Navigator::Transition::None);
+            QCoreApplication::processEvents();
+            continue;
+        }
+        WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
+        const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), 0));
+        ASSERT_TRUE(event);
+        EXPECT_TRUE(event->suiviSourceProgramme.isEmpty());
+        ASSERT_EQ(event->composants->dense.size(), 1);
+        EXPECT_EQ(fieldEvent(event)->champ, QStringLiteral("BC"));
+        EXPECT_EQ(fieldEvent(event)->evenement, QStringLiteral("C"));
+    }
+}
+
+TEST_F(FicheViewTest, GridFormOpenedByAProcessCancelsAsItsContextSays)
+{
+    struct Case
+    {
+        const char *name;
+        bool inherited;
+        const char *operation; // the call that carries the CANCEL click
+    };
+    const Case cases[] = {
+        {"inherited context: saved, closing the process", true, "suiviTraitement"},
+        {"own context: the cancel event", false, "ficheEvenement"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        const qsizetype events = gateway.calls(QStringLiteral("ficheEvenement")).size();
+        const qsizetype processes = gateway.calls(QStringLiteral("suiviTraitement")).size();
+        auto c = samples::content(); // one page: no question
+        add(c, composant(QStringLiteral("NOM"), QStringLiteral("TextBox")),
+            propriete(QStringLiteral("NOM"), QStringLiteral("Nom")), QStringLiteral("DUPONT"));
+        add(c, composant(QStringLiteral("G-1"), QStringLiteral("Grid")), nullptr);
+        add(c, composant(QStringLiteral("BC"), QStringLiteral("Button")),
+            propriete(QStringLiteral("BC"), QStringLiteral("Annuler"), QStringLiteral("CANCEL")));
+        add(c, composant(QStringLiteral("BOK"), QStringLiteral("Button")),
+            propriete(QStringLiteral("BOK"), QStringLiteral("Valider"), QStringLiteral("OK")));
+        c->contexteHerite = k.inherited;
+        QVariantMap r = request();
+        auto trt = RemoteObjectFactory::client_suivi_traitement();
+        trt->type = QStringLiteral("TRT");
+        trt->etat = QStringLiteral("ouverture");
+        r.insert(QStringLiteral("trt"), QVariant::fromValue(trt));
+        gateway.answer(QStringLiteral("suiviTraitement"),
+                       amf::Value(amf::ObjectPtr(RemoteObjectFactory::serveur_reponse())));
+
+        open(samples::reponse(c), r);
+        WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
+        const GatewayCall call = waitCall(QString::fromLatin1(k.operation), int(k.inherited ? processes : events));
+        amf::Ptr<Client_Fiche_Evenement> event;
+        if (k.inherited) {
+            const auto closed = call.argument(1).as<Client_Suivi_Traitement>();
+            ASSERT_TRUE(closed);
+            EXPECT_EQ(closed->etat, QStringLiteral("fermeture"));
+            event = closed->Evenements();
+            EXPECT_EQ(gateway.calls(QStringLiteral("ficheEvenement")).size(), events);
+        } else {
+            event = eventOf(call);
+            EXPECT_EQ(gateway.calls(QStringLiteral("suiviTraitement")).size(), processes);
+        }
+        ASSERT_TRUE(event);
+        ASSERT_EQ(event->composants->dense.size(), 1);
+        EXPECT_EQ(fieldEvent(event)->champ, QStringLiteral("BC"));
+        EXPECT_EQ(fieldEvent(event)->evenement, QStringLiteral("C"));
+        ASSERT_EQ(boxes().size(), 1) << "no question";
+        EXPECT_EQ(boxes().first()->title(), QStringLiteral("Indisponible"));
+        QTest::mouseClick(button(boxes().first(), QStringLiteral("OK")), Qt::LeftButton);
+        WAIT_UNTIL(boxes().isEmpty());
+    }
 }
 
 TEST_F(FicheViewTest, FaultShowsTheFaultTextAndKeepsTheForm)
 {
-    gateway.fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"), QStringLiteral("Base indisponible"),
-                  QStringLiteral("timeout"));
-    ScreenTargets::push(nav, ScreenTargets::FicheView, request());
-    auto *fiche = qobject_cast<FicheView *>(active());
-    ASSERT_NE(fiche, nullptr);
-    WAIT_UNTIL(!boxes().isEmpty());
-    EXPECT_EQ(boxes().last()->title(), QStringLiteral("Erreur"));
-    EXPECT_EQ(boxes().last()->message(),
-              QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\r\n'Base indisponible' -> timeout"));
-    EXPECT_EQ(active(), fiche);
-    EXPECT_EQ(fiche->title(), FicheView::LOADING_TITLE);
-
-    remoting::Fault bare;
-    bare.faultString = QStringLiteral("X");
-    EXPECT_EQ(FicheView::faultText(bare), QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\r\n'X'"));
+    // The detail always follows " -> ", even an empty one.
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("timeout"), QStringLiteral("'Base indisponible' -> timeout")},
+        {QString(), QStringLiteral("'Base indisponible' -> ")},
+    };
+    for (const auto &[detail, secondLine] : cases) {
+        SCOPED_TRACE(detail.toStdString());
+        gateway.fault(QStringLiteral("ficheGetFiche"), QStringLiteral("Server.Error"),
+                      QStringLiteral("Base indisponible"), detail);
+        ScreenTargets::push(nav, ScreenTargets::FicheView, request());
+        auto *fiche = qobject_cast<FicheView *>(active());
+        ASSERT_NE(fiche, nullptr);
+        WAIT_UNTIL(!boxes().isEmpty());
+        EXPECT_EQ(boxes().last()->title(), QStringLiteral("Erreur"));
+        EXPECT_EQ(boxes().last()->message(),
+                  QStringLiteral("Une erreur est survenue. Veuillez r\u00e9it\u00e9rer.\r\n") + secondLine);
+        EXPECT_EQ(active(), fiche);
+        EXPECT_EQ(fiche->title(), FicheView::LOADING_TITLE);
+        QTest::mouseClick(button(boxes().last(), QStringLiteral("OK")), Qt::LeftButton);
+        WAIT_UNTIL(boxes().isEmpty());
+        nav->popView(ui::Navigator::Transition::None);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(FicheViewTest, EveryKindShowsItsField)
@@ -392,6 +480,70 @@ TEST_F(FicheViewTest, MandatoryChecks)
     fiche->nextPage();
     EXPECT_EQ(fiche->currentPage(), 2);
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+// A mandatory picture or signature without a new one keeps the user on the
+// page; the picture's message quotes the caption it shows.
+TEST_F(FicheViewTest, MandatoryPictureAndSignatureStopThePage)
+{
+    struct Case
+    {
+        const char *kind;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"capture", "La zone 'Photos' est obligatoire !"},
+        {"signature", "Le signataire et la signature sont obligatoires !"},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.kind);
+        auto c = samples::content();
+        add(c, composant(QStringLiteral("T1"), QStringLiteral("Title")),
+            propriete(QStringLiteral("T1"), QStringLiteral("Livraison"), QStringLiteral("groupe")));
+        add(c, composant(QStringLiteral("12"), QStringLiteral("Button")),
+            propriete(QStringLiteral("12"), QStringLiteral("&Photos"), QString::fromLatin1(k.kind) + QStringLiteral(",O")));
+        add(c, composant(QStringLiteral("T2"), QStringLiteral("Title")),
+            propriete(QStringLiteral("T2"), QStringLiteral("Fin"), QStringLiteral("groupe")));
+        add(c, composant(QStringLiteral("BOK"), QStringLiteral("Button")),
+            propriete(QStringLiteral("BOK"), QStringLiteral("OK"), QStringLiteral("OK")));
+        FicheView *fiche = open(c);
+        ASSERT_NE(fiche, nullptr);
+        ASSERT_TRUE(fiche->hasPages());
+
+        // Without a camera the picture field says so once: only the page
+        // check's box counts here.
+        const auto warning = [this]() -> MessageBox * {
+            for (MessageBox *box : boxes()) {
+                if (box->title() == QStringLiteral("Attention"))
+                    return box;
+            }
+            return nullptr;
+        };
+        QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
+        WAIT_UNTIL(warning());
+        EXPECT_EQ(fiche->currentPage(), 1);
+        EXPECT_EQ(warning()->message(), QString::fromUtf8(k.message));
+        for (MessageBox *box : boxes())
+            QTest::mouseClick(button(box, QStringLiteral("OK")), Qt::LeftButton);
+        WAIT_UNTIL(boxes().isEmpty());
+        nav->popView(ui::Navigator::Transition::None);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Without an id a component could never be updated nor sent: no field.
+TEST_F(FicheViewTest, AComponentWithoutIdMakesNoField)
+{
+    auto c = samples::content();
+    for (const QString &id : {QString(), QStringLiteral("")})
+        add(c, composant(id, QStringLiteral("TextBox")), propriete(id, QStringLiteral("Sans id")), QStringLiteral("v"));
+    add(c, composant(QStringLiteral("NOM"), QStringLiteral("TextBox")), propriete(QStringLiteral("NOM"), QStringLiteral("Nom")),
+        QStringLiteral("DUPONT"));
+    FicheView *fiche = open(c);
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_EQ(fiche->components().keys(), QStringList{QStringLiteral("NOM")});
+    EXPECT_EQ(fiche->contentLayout()->count(), 1);
+    EXPECT_EQ(fiche->component(QString()), nullptr);
 }
 
 struct MessageCase

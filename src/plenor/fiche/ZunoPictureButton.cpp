@@ -100,6 +100,11 @@ void ZunoPictureButton::setProperties(const amf::Ptr<Serveur_Propriete> &propert
     limitCheck();
 }
 
+QString ZunoPictureButton::caption() const
+{
+    return m_skin->libellePicture->text();
+}
+
 void ZunoPictureButton::release()
 {
     m_fiche = nullptr;

@@ -68,6 +68,8 @@ public:
     // Takes a decoded picture as the camera or a file gives it.
     void addSourceImage(const QImage &image);
 
+    // The label the field shows, as the form's mandatory message quotes it.
+    QString caption() const;
     ZunoPictureButtonSkin *skin() const { return m_skin; }
     PictureSource *source() const { return m_source; }
     PictureView *pictureView() const { return m_lstImgView; }
