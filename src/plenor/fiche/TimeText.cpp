@@ -17,6 +17,20 @@ int number(QStringView part)
     return v;
 }
 
+// The whole number of the part's leading digits (spaces before them
+// skipped), or -1 without any.
+int leadingNumber(QStringView part)
+{
+    part = part.trimmed();
+    int v = -1;
+    for (QChar c : part) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        v = qMin(qMax(v, 0) * 10 + (c.unicode() - '0'), 1000);
+    }
+    return v;
+}
+
 } // namespace
 
 std::optional<TimeText::Time> TimeText::read(const QString &text)
@@ -34,6 +48,14 @@ std::optional<TimeText::Time> TimeText::read(const QString &text)
             return std::nullopt;
     }
     return Time{hour, minute};
+}
+
+TimeText::Time TimeText::start(const QString &text)
+{
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char(':'));
+    const int hour = leadingNumber(parts.value(0));
+    const int minute = parts.size() > 1 ? leadingNumber(parts.at(1)) : -1;
+    return Time{hour >= 0 && hour <= 23 ? hour : 0, minute >= 0 && minute <= 59 ? minute : 0};
 }
 
 QString TimeText::write(int hour, int minute)

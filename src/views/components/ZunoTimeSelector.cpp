@@ -50,7 +50,7 @@ int ZunoTimeSelector::heightLimit(int windowHeight) const
 void ZunoTimeSelector::show(QWidget *parent, const QString &title, const QString &text)
 {
     place(parent, title);
-    const TimeText::Time t = TimeText::read(text).value_or(TimeText::Time{});
+    const TimeText::Time t = TimeText::start(text);
     m_hour->setSelectedIndex(t.hour);
     m_minute->setSelectedIndex(t.minute);
 }

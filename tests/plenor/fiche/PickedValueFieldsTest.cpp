@@ -217,6 +217,7 @@ TEST_F(TimeFieldTest, ShowsTheColonThatTheFormatGives)
     }
 }
 
+// Hour and minute each from their leading digits, 0 where there are none.
 TEST_F(TimeFieldTest, SelectorStartsOnTheTimeOrOnMidnight)
 {
     auto *time = make<ZunoTime>();
@@ -227,8 +228,14 @@ TEST_F(TimeFieldTest, SelectorStartsOnTheTimeOrOnMidnight)
         int hour;
         int minute;
     };
-    for (const Case &c : {Case{"07:05", 7, 5}, Case{"0705", 7, 5}, Case{"", 0, 0}, Case{"abc", 0, 0},
-                          Case{"25:70", 0, 0}, Case{"23:59:10", 23, 59}}) {
+    const Case cases[] = {
+        {"07:05", 7, 5},     {"0705", 7, 5},   {"", 0, 0},       {"abc", 0, 0},
+        {"25:70", 0, 0},     {"24:30", 0, 30}, {"12:60", 12, 0}, {"23:59:10", 23, 59},
+        {"7h:30", 7, 30},    {"9:45pm", 9, 45}, {" 8: 15", 8, 15}, {"007:05", 7, 5},
+        {"14:3x", 14, 3},    {"7h30", 7, 0},   {"1:2:3:4", 1, 2}, {"-3:20", 0, 20},
+        {":45", 0, 45},      {"6:", 6, 0},
+    };
+    for (const Case &c : cases) {
         time->setDonnee(value(QString::fromLatin1(c.received)));
         const QString before = time->text();
         const bool modified = time->isModified();
