@@ -38,7 +38,6 @@ void ScanColisViewModel::InitSelectedMission(int key)
     m_restored = false;
     m_copyWritten = false;
     m_finished = false;
-    m_changed = false;
     m_mission->prepareSerialisation();
     m_buffer = m_mission->toStored();
     const auto left = m_draft->load();
@@ -51,7 +50,6 @@ void ScanColisViewModel::InitSelectedMission(int key)
             m_draft->writeCopy(m_buffer);
         m_mission->touch();
         m_restored = true;
-        m_changed = true;
     } else {
         // Written now, so that a code costs only its scan state.
         m_draft->writeCopy(m_buffer);
@@ -83,17 +81,14 @@ bool ScanColisViewModel::ValidateBarCode(const QString &code)
 {
     const bool taken = m_eraseMode ? m_mission->PoserAnomalie(code)
                                    : m_mission->PoserAnomalie(code, SelectedAnomalie, COMMENT);
-    if (taken) {
-        m_changed = true;
+    if (taken)
         writeDraft();
-    }
     return taken;
 }
 
 void ScanColisViewModel::ResetAll()
 {
     m_mission->ResetColis();
-    m_changed = true;
     writeDraft();
 }
 
@@ -141,13 +136,9 @@ void ScanColisViewModel::Leave()
 {
     if (m_finished)
         return;
-    if (isInPool()) {
-        if (m_changed && m_mission->IsProcessed) {
-            m_mission->IsProcessed = false;
-            m_mission->ManageState();
-            m_mission->touch();
-        }
+    // Left without validation: what was scanned stays in the mission, and an
+    // earlier validation stands, so the mission goes out with it.
+    if (isInPool())
         m_pool->Save();
-    }
     finish();
 }

@@ -85,7 +85,6 @@ private:
     std::unique_ptr<ScanColisDraft> m_draft;
     bool m_copyWritten = false;
     bool m_eraseMode = false;
-    bool m_changed = false;
     bool m_restored = false;
     bool m_finished = false;
 };

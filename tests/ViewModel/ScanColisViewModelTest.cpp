@@ -136,7 +136,7 @@ TEST_F(ScanColisViewModelTest, FreeScanValidationGivesTheNextNegativeKey)
     EXPECT_TRUE(pool->MissionsPool.first()->IsProcessed);
 }
 
-TEST_F(ScanColisViewModelTest, LeaveKeepsTheScansAndNeverPassesThemOffAsValidated)
+TEST_F(ScanColisViewModelTest, LeaveKeepsTheScansAndTheValidationAsTheyStand)
 {
     const MissionPtr untreated = received(501);
     auto vm = open(501);
@@ -155,14 +155,20 @@ TEST_F(ScanColisViewModelTest, LeaveKeepsTheScansAndNeverPassesThemOffAsValidate
     ASSERT_TRUE(pool->missionOfKey(501));
     EXPECT_EQ(pool->missionOfKey(501)->NbScannedColis(), 1);
 
-    // A validated mission changed and left is no longer validated.
+    // A validated mission changed and left stays validated: it goes out when
+    // due, with the new scan.
+    config.DelayBeforeSending = 15;
     const MissionPtr validated = pool->missionOfKey(501);
     pool->AddMission(validated);
     auto changed = open(501);
     changed->ValidateBarCode("P2");
     changed->Leave();
-    EXPECT_FALSE(validated->IsProcessed);
-    EXPECT_EQ(ticksUntilCall(40 * 60), -1);
+    EXPECT_TRUE(validated->IsProcessed);
+    EXPECT_EQ(validated->State, Mission::STATE_PENDING);
+    ASSERT_EQ(ticksUntilCall(20 * 60), 15 * 60) << "its delay runs from its validation";
+    ASSERT_EQ(calls.last().pairs.size(), 3);
+    EXPECT_TRUE(calls.last().pairs.at(1)->valeur.contains("<CodeAnomalie>CC</CodeAnomalie>"));
+    calls.last().onResult(reply({}));
 
     // Left without a change it stays validated and goes out.
     pool->AddMission(validated);

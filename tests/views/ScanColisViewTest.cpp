@@ -4,6 +4,8 @@
 
 #include "ScanScreensFixture.h"
 #include "frontal/TrelmoTextInput.h"
+#include "model/MissionRecord.h"
+#include "views/MissionsView.h"
 #include "views/ScreenTargets.h"
 #include "views/components/ScanColis.h"
 #include "views/components/TrelmoRadioButton.h"
@@ -203,6 +205,46 @@ TEST_F(ScanColisViewTest, BackOnAPoolMissionKeepsItsScans)
     ScanColisView *again = openMission(501);
     EXPECT_EQ(again->scanColis()->NbColisScan(), 1);
     EXPECT_FALSE(again->viewModel()->restoredFromDraft()) << "Back leaves no draft";
+}
+
+TEST_F(ScanColisViewTest, BackOnAValidatedMissionKeepsItValidatedWithItsNewScans)
+{
+    config->DelayBeforeSending = 0;
+    const MissionPtr m = received(501, {"A1", "A2", "A3"});
+    ScanColisView *view = openMission(501);
+    type(view, "A1");
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
+    QTest::mouseClick(onlyBox("Colis manquants")->yesBtn(), Qt::LeftButton);
+    ASSERT_NE(active(), view);
+    ASSERT_TRUE(m->IsProcessed);
+
+    // Reopened before it went out: one more parcel, then Back.
+    view = openMission(501);
+    type(view, "A2");
+    window->dispatchKey(Qt::Key_Back);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), view);
+    EXPECT_TRUE(m->IsProcessed);
+    EXPECT_EQ(m->State, Mission::STATE_PENDING);
+
+    ScreenTargets::push(nav, ScreenTargets::MissionsView);
+    auto *missions = qobject_cast<MissionsView *>(active());
+    ASSERT_TRUE(missions);
+    QTest::mouseClick(missions->DeleteButton(), Qt::LeftButton);
+    EXPECT_TRUE(pool->MissionsPool.contains(m)) << "not a mission still to scan";
+
+    ASSERT_TRUE(sentPairs.isEmpty());
+    pool->ManageMissionsPool(false); // the next tick
+    ASSERT_EQ(sentPairs.size(), 1);
+    QStringList events;
+    for (const auto &pair : sentPairs.first()) {
+        EXPECT_EQ(pair->cle, "501");
+        const amf::Value parcel = MissionRecord::decodeXml(pair->valeur, "Colis");
+        events << MissionRecord::member(parcel, "CodeColis").toString() + '='
+                + MissionRecord::member(parcel, "CodeAnomalie").toString();
+    }
+    EXPECT_EQ(events, (QStringList{"A1=CC", "A2=CC", "A3="}));
+    EXPECT_EQ(m->State, Mission::STATE_SENT);
 }
 
 TEST_F(ScanColisViewTest, EraseButtonShowsTheModeAndComesBackAfterOneCode)

@@ -24,7 +24,8 @@ protected:
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         config = ctx->FlashageConfig;
-        saved = {config->AnomalieList, config->libelle(), config->HideMissionAScanner, config->Actif};
+        saved = {config->AnomalieList, config->libelle(), config->HideMissionAScanner, config->Actif,
+                 config->DelayBeforeSending};
         config->AnomalieList = {ok, damaged};
         config->setLibelle(QStringLiteral("Flashage colis"));
         pool = ctx->MissionsPool;
@@ -34,6 +35,7 @@ protected:
         pool->setTransport([this](const QList<amf::Ptr<Pair>> &pairs, const QString &,
                                   AMFProxy::ReponseCallback onResult, AMFProxy::FaultHandler) {
             sent.append(int(pairs.size()));
+            sentPairs.append(pairs);
             auto reply = RemoteObjectFactory::serveur_reponse();
             reply->pairs = amf::makeList();
             onResult(reply);
@@ -49,6 +51,7 @@ protected:
         config->setLibelle(saved.libelle);
         config->HideMissionAScanner = saved.hide;
         config->Actif = saved.actif;
+        config->DelayBeforeSending = saved.delay;
     }
 
     // A row's mission of the pool, received and not validated.
@@ -76,12 +79,14 @@ protected:
     AnomaliePtr ok = std::make_shared<Anomalie>(QStringLiteral("CC"), QStringLiteral("Colis conforme"), 0x97D700);
     AnomaliePtr damaged = std::make_shared<Anomalie>(QStringLiteral("LD"), QStringLiteral("Colis endommagé"), 0xFF6060);
     QList<int> sent; // parcels per sending call
+    QList<QList<amf::Ptr<Pair>>> sentPairs; // the pairs of each call
     struct
     {
         QList<AnomaliePtr> events;
         QString libelle;
         bool hide;
         bool actif;
+        int delay;
     } saved;
 };
 
