@@ -215,9 +215,10 @@ void MissionPoolManager::onSendCommandError(quint64 generation)
 void MissionPoolManager::missionPoolPrepareToResend()
 {
     for (const MissionPtr &m : std::as_const(MissionsPool)) {
-        const bool sentAwaiting = m->IsSent && (m->State == Mission::STATE_SENT || m->State == Mission::STATE_PENDING);
-        const bool validatedUnsent = m->IsProcessed && !m->IsSent;
-        if (!sentAwaiting && !validatedUnsent)
+        // A settled mission keeps its state: done, or in error for the driver to see.
+        if (m->State != Mission::STATE_SENT && m->State != Mission::STATE_PENDING)
+            continue;
+        if (!m->IsSent && !m->IsProcessed)
             continue;
         m->ManageState(QStringLiteral("RESEND"));
         m->IsSent = false;

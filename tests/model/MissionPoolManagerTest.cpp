@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
+
 namespace {
 
 using SendingTest = MissionPoolFixture;
@@ -149,6 +151,65 @@ TEST_F(SendingTest, FaultPutsEverySentMissionBackAndItGoesAgain)
     ASSERT_EQ(pool->MissionsPool.size(), 2);
     EXPECT_EQ(pool->MissionsPool.first()->State, Mission::STATE_PENDING);
     EXPECT_FALSE(pool->MissionsPool.first()->IsSent);
+}
+
+// Settled missions waiting to go out again keep their state through any
+// failure: the driver still sees the server's note.
+TEST_F(SendingTest, FailuresLeaveErrorAndDoneMissionsAsTheyAre)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(const Call &)> fail;
+    };
+    const QList<Case> cases{
+        {"fault of the sending call", [](const Call &call) { call.onFault(remoting::Fault{}); }},
+        {"reply without lists", [](const Call &call) { call.onResult(RemoteObjectFactory::serveur_reponse()); }},
+        {"message of kind E", [](const Call &call) { call.onResult(reply({}, {command("message", "", "E")}, false)); }},
+    };
+    config.DelayBeforeSending = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const MissionPtr error = rowMission(1);
+        const MissionPtr done = rowMission(3);
+        pool->AddMission(error);
+        pool->AddMission(done);
+        ASSERT_EQ(ticksUntilCall(60), 30);
+        const AMFProxy::ReponseCallback late = calls.last().onResult;
+        // Set back by a receiving call's empty reply, then settled by the late
+        // reply: both are to go out once more.
+        pool->AddMissionRecid("99");
+        pool->ReceiveMissions();
+        calls.last().onResult(RemoteObjectFactory::serveur_reponse());
+        late(reply({pair("MissionCallback", "3", "OK")}, {command("error", "1")}));
+        ASSERT_EQ(error->State, Mission::STATE_ERROR);
+        ASSERT_EQ(done->State, Mission::STATE_DONE);
+        ASSERT_FALSE(error->IsSent);
+
+        // While both are open on the scan screen, another mission's sending fails.
+        pool->holdMission(error);
+        pool->holdMission(done);
+        const MissionPtr other = rowMission(2);
+        pool->AddMission(other);
+        ASSERT_EQ(ticksUntilCall(60), 30);
+        ASSERT_EQ(keysOf(calls.last()), (QStringList{"2", "2"}));
+        c.fail(calls.last());
+        EXPECT_EQ(error->State, Mission::STATE_ERROR);
+        EXPECT_EQ(done->State, Mission::STATE_DONE);
+        EXPECT_EQ(other->State, Mission::STATE_PENDING);
+        EXPECT_FALSE(other->IsSent);
+
+        pool->releaseMission(error);
+        pool->releaseMission(done);
+        pool->ManageMissionsPool(true);
+        EXPECT_EQ(keysOf(calls.last()), (QStringList{"1", "1", "3", "3", "2", "2"}));
+        EXPECT_EQ(error->State, Mission::STATE_ERROR);
+        EXPECT_EQ(done->State, Mission::STATE_DONE);
+        calls.last().onResult(reply({}));
+        pool->MissionsPool.clear();
+        pool->Save();
+    }
 }
 
 TEST_F(SendingTest, FaultThenResendThenConfirmationThenPurge)
