@@ -1,5 +1,7 @@
 #include "ChartView.h"
 
+#include <QLoggingCategory>
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -171,37 +173,63 @@ bool ChartView::present(QList<StatDataItem> items)
         names.append(attribute(QStringLiteral("valueName%1").arg(n)));
     }
 
-    // Read every value before drawing anything.
+    // An item whose first value is missing, or one of whose values is not a
+    // number, is left out; the others are drawn. A further series that
+    // lacks the field reads 0.
     QList<QList<qreal>> values(fields.size());
+    for (QList<qreal> &series : values)
+        series.reserve(list.size());
     qreal low = 0, high = 0;
-    for (int s = 0; s < fields.size(); ++s) {
-        values[s].reserve(list.size());
-        for (const StatDataItem &item : list) {
-            qreal v = 0;
-            if (item.has(fields.at(s))) {
-                bool ok = false;
-                v = item.value(fields.at(s)).trimmed().toDouble(&ok);
-                if (!ok || !std::isfinite(v))
-                    return false;
-            }
-            values[s].append(v);
-            low = std::min(low, v);
-            high = std::max(high, v);
+    QList<StatDataItem> drawn;
+    drawn.reserve(list.size());
+    QList<qreal> read(fields.size());
+    qsizetype leftOut = 0;
+    for (const StatDataItem &item : list) {
+        bool kept = item.has(fields.first());
+        for (qsizetype s = 0; kept && s < fields.size(); ++s) {
+            read[s] = 0;
+            if (!item.has(fields.at(s)))
+                continue;
+            bool ok = false;
+            read[s] = item.value(fields.at(s)).trimmed().toDouble(&ok);
+            kept = ok && std::isfinite(read[s]);
         }
+        if (!kept) {
+            ++leftOut;
+            continue;
+        }
+        for (qsizetype s = 0; s < fields.size(); ++s) {
+            values[s].append(read[s]);
+            low = std::min(low, read[s]);
+            high = std::max(high, read[s]);
+        }
+        drawn.append(item);
     }
+    if (leftOut > 0) {
+        qCWarning(lcStats).noquote() << leftOut << "of" << list.size()
+                                     << "columns left out: a value is missing or not a number";
+    }
+    const bool nothingLeft = drawn.isEmpty() && !list.isEmpty();
+    setStatList(std::move(drawn));
+    if (nothingLeft)
+        return false;
 
     QString categoryField = attribute(QStringLiteral("categoryField"));
     if (categoryField.isEmpty())
         categoryField = DEFAULT_CATEGORY_FIELD;
     QStringList categories;
-    categories.reserve(list.size());
+    categories.reserve(statList().size());
     QSet<QString> seen;
-    seen.reserve(list.size());
-    for (const StatDataItem &item : list) {
+    seen.reserve(statList().size());
+    for (const StatDataItem &item : statList()) {
         QString c = categoryField == QLatin1String("date") && item.date().isValid()
                         ? item.date().toLocalTime().toString(QStringLiteral("dd/MM/yyyy"))
                         : item.value(categoryField);
-        // The axis takes each category once: a repeated one gets its rank.
+        // The axis drops a null text and takes each category once, while
+        // every series keeps a value per item: a missing category is an
+        // empty label, and a repeated one gets its rank.
+        if (c.isNull())
+            c = QStringLiteral("");
         if (seen.contains(c)) {
             int rank = 2;
             while (seen.contains(c + QStringLiteral(" (%1)").arg(rank)))

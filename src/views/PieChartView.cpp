@@ -53,16 +53,27 @@ bool PieChartView::present(const QList<StatDataItem> &items)
     if (field.isEmpty())
         field = DEFAULT_VALUE_FIELD;
 
+    // A slice without a size, or whose size is not a number or negative, is
+    // left out; the others are drawn.
     QList<double> sizes;
+    QList<StatDataItem> drawn;
     double total = 0;
     for (const StatDataItem &item : kept) {
         bool ok = false;
         const double size = item.value(field).trimmed().toDouble(&ok);
         if (!ok || !std::isfinite(size) || size < 0)
-            return false;
+            continue;
         sizes.append(size);
+        drawn.append(item);
         total += size;
     }
+    if (drawn.size() < kept.size()) {
+        qCWarning(lcStats).noquote() << kept.size() - drawn.size() << "of" << kept.size()
+                                     << "slices left out: a size is missing, not a number or negative";
+    }
+    if (drawn.isEmpty() && !kept.isEmpty())
+        return false;
+    kept = std::move(drawn);
     setStatList(kept);
     QList<QPieSlice *> slices;
     for (int i = 0; i < kept.size(); ++i) {

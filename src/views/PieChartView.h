@@ -28,8 +28,8 @@ public:
     // The items that the pie draws.
     static bool keeps(const StatDataItem &item);
 
-    // Draws the items; false, drawing nothing, when a kept item's size is
-    // not a number.
+    // Draws the items; one whose size is missing, not a number or negative
+    // is left out. False, drawing nothing, when items came and none is left.
     bool present(const QList<StatDataItem> &items);
 
 protected:

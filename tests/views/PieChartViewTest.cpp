@@ -74,14 +74,41 @@ TEST_F(PieChartViewTest, DataFailureReplacesTheTitleLine)
     const Case cases[] = {
         {"404", "<items/>", 404},
         {"not XML", "<items><item value='1'>", 200},
-        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='beaucoup'/></items>", 200},
         {"no size", "<items><item mdata='a'/></items>", 200},
+        {"nothing left", "<items><item mdata='a' value='-2'/><item mdata='b' value='beaucoup'/></items>", 200},
     };
     for (const Case &c : cases) {
         PieChartView *view = openWith(c.body, c.status);
         EXPECT_EQ(view->titreStat()->text(), QString::fromUtf8(expected)) << c.name;
         EXPECT_EQ(view->pieSeries()->count(), 0) << c.name;
         EXPECT_FALSE(ctx->isWaitPopupShown()) << c.name;
+        nav->popView();
+    }
+}
+
+// A slice that cannot be drawn is left out; the others share the pie.
+TEST_F(PieChartViewTest, SlicesThatCannotBeDrawnAreLeftOut)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray items;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='beaucoup'/>"
+                         "<item mdata='c' value='3'/></items>",
+         {"a (25.00%)", "c (75.00%)"}},
+        {"no size", "<items><item mdata='a'/><item mdata='b' value='2'/></items>", {"b (100.00%)"}},
+        {"negative", "<items><item mdata='a' value='-1'/><item mdata='b' value='1'/><item mdata='c' value='3'/></items>",
+         {"b (25.00%)", "c (75.00%)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PieChartView *view = openWith(c.items);
+        EXPECT_EQ(labels(view), c.labels);
+        EXPECT_EQ(view->statList().size(), c.labels.size());
+        EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
         nav->popView();
     }
 }
