@@ -25,6 +25,7 @@ target_compile_definitions(trelmo_stats_service PRIVATE
 if(TARGET trelmo_session)
     add_library(trelmo_stats STATIC
         views/components/ChartGestures.cpp
+        views/components/ChartLegend.cpp
         views/models/ChartItemModel.cpp
         views/renderers/ChartItemRenderer.cpp
         views/lists/StatList.cpp

@@ -1,6 +1,8 @@
 #include "views/PieChartView.h"
 
 #include "StatsFixture.h"
+#include "views/components/ChartLegend.h"
+#include "support/Screenshot.h"
 
 #include <QChartView>
 #include <QLegend>
@@ -49,7 +51,8 @@ TEST_F(PieChartViewTest, SlicesAreNamedByCaElseMdataWithTheirShare)
                                   "</items>");
     EXPECT_EQ(labels(view), (QStringList{"X (25.00%)", "Y (66.67%)", " (8.33%)"}));
     EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
-    EXPECT_TRUE(view->piechart()->legend()->isVisible());
+    EXPECT_EQ(view->legend()->texts(), labels(view));
+    EXPECT_TRUE(view->legend()->isVisible());
     EXPECT_FALSE(ctx->isWaitPopupShown());
 
     StatDataItem third;
@@ -111,6 +114,32 @@ TEST_F(PieChartViewTest, SlicesThatCannotBeDrawnAreLeftOut)
         EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
         nav->popView();
     }
+}
+
+// At phone width every slice's name and share can be read in full.
+TEST_F(PieChartViewTest, LongNamesAndSharesAreReadableAtPhoneWidth)
+{
+    ASSERT_EQ(window->size(), ui::MobileWindow::DefaultSize);
+    PieChartView *view = openWith("<items>"
+                                  "<item mdata='Windows 11 Professionnel' value='4'/>"
+                                  "<item mdata='Android 14 (tablettes et t\xc3\xa9l\xc3\xa9phones)' value='3'/>"
+                                  "<item mdata='iOS 17' value='2'/>"
+                                  "<item mdata='Distributions Linux diverses' value='2'/>"
+                                  "<item mdata='macOS Sonoma' value='1'/>"
+                                  "</items>");
+    QCoreApplication::processEvents();
+    const QStringList shown = view->legend()->texts();
+    EXPECT_EQ(shown, labels(view));
+    // Each text has the room for all of it on its lines.
+    for (QLabel *text : view->legend()->findChildren<QLabel *>()) {
+        if (text->text().isEmpty())
+            continue;
+        EXPECT_TRUE(text->isVisible()) << text->text().toStdString();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+        EXPECT_LE(text->mapTo(window.get(), QPoint(text->width(), text->height())).x(), window->width());
+        EXPECT_LE(text->mapTo(window.get(), QPoint(text->width(), text->height())).y(), window->height());
+    }
+    screenshot::save(*window, screenshot::outputDir(QStringLiteral("stats")), QStringLiteral("pie-long-names.png"));
 }
 
 } // namespace
