@@ -91,6 +91,8 @@ void BM_ShownColumnChart(benchmark::State &state)
     view.show();
     view.setPodPropertie(pod);
     QCoreApplication::processEvents();
+    state.counters["width"] = view.chartView()->width();
+    state.counters["height"] = view.chartView()->height();
     for (auto _ : state) {
         auto items = StatDataItem::read(xml);
         if (!items || !view.present(std::move(*items))) {
@@ -105,30 +107,29 @@ void BM_ShownColumnChart(benchmark::State &state)
 BENCHMARK(BM_ShownColumnChart)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // Bare Qt Charts on the same answer and the same chart: the items read with
-// a stream reader, three bar sets, a category and a value axis, a legend,
-// shown at the same size and painted; the sets and categories replaced for
-// each answer.
+// a stream reader and ordered, three bar sets, a category and a value axis
+// with the screen's settings, a legend, shown at the same size and painted;
+// a fresh chart for each answer, the one before deleted.
 void BM_BareQtChartsColumnChart(benchmark::State &state)
 {
     const QByteArray xml = answer(int(state.range(0)));
-    auto *chart = new QChart;
-    auto *series = new QBarSeries;
-    auto *categories = new QBarCategoryAxis;
-    auto *values = new QValueAxis;
-    chart->addSeries(series);
-    chart->addAxis(categories, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    series->attachAxis(categories);
-    series->attachAxis(values);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    categories->setLabelsAngle(-90);
-    QChartView view(chart);
+    QSize size;
+    {
+        // The size the screen gives its chart at phone size.
+        ChartView screen;
+        screen.resize(480, 800);
+        screen.show();
+        QCoreApplication::processEvents();
+        size = screen.chartView()->size();
+    }
+    QChartView view;
     view.setRenderHint(QPainter::Antialiasing);
-    view.resize(468, 640);
+    view.resize(size);
     view.show();
     QCoreApplication::processEvents();
     const char *fields[] = {"value", "users", "docs"};
     const char *names[] = {"Connexions", "Utilisateurs", "Documents"};
+    QBarSeries *series = nullptr;
     for (auto _ : state) {
         QXmlStreamReader reader(xml);
         QStringList labels;
@@ -141,12 +142,10 @@ void BM_BareQtChartsColumnChart(benchmark::State &state)
                     columns[s].append(a.value(QLatin1String(fields[s])).toDouble());
             }
         }
-        // Sorted by category, as the definition asks.
+        // Ordered by category, as the definition asks.
         QList<int> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return labels.at(a) < labels.at(b); });
-        series->clear();
-        categories->clear();
         QStringList sortedLabels;
         QList<QBarSet *> sets;
         for (int s = 0; s < 3; ++s)
@@ -159,13 +158,34 @@ void BM_BareQtChartsColumnChart(benchmark::State &state)
                 high = std::max(high, columns[s].at(i));
             }
         }
+        auto *chart = new QChart;
+        series = new QBarSeries;
+        auto *categories = new QBarCategoryAxis;
+        auto *values = new QValueAxis;
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        chart->setMargins(QMargins(4, 4, 4, 4));
+        values->setLabelFormat(QStringLiteral("%g"));
+        categories->setLabelsAngle(-90);
+        QFont small = categories->labelsFont();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        categories->setLabelsFont(small);
+        series->append(sets);
         categories->append(sortedLabels);
         values->setRange(0, high);
         values->applyNiceNumbers();
-        series->append(sets);
+        chart->addSeries(series);
+        chart->addAxis(categories, Qt::AlignBottom);
+        chart->addAxis(values, Qt::AlignLeft);
+        series->attachAxis(categories);
+        series->attachAxis(values);
+        QChart *old = view.chart();
+        view.setChart(chart);
+        delete old;
         drawNow(&view);
     }
-    if (series->barSets().size() != 3 || series->barSets().first()->count() != state.range(0))
+    state.counters["width"] = view.width();
+    state.counters["height"] = view.height();
+    if (!series || series->barSets().size() != 3 || series->barSets().first()->count() != state.range(0))
         state.SkipWithError("not three series of every column");
 }
 BENCHMARK(BM_BareQtChartsColumnChart)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -26,28 +26,16 @@ const QColor kSeriesColours[] = {QColor(0x97D700), QColor(0x3B7DD8), QColor(0xF3
 
 ChartView::ChartView(QWidget *parent)
     : ZunoView(parent)
-    , m_chart(new QChart)
-    , m_series(new QBarSeries)
-    , m_categories(new QBarCategoryAxis)
-    , m_values(new QValueAxis)
-    , m_view(new QChartView(m_chart))
+    , m_chart(nullptr)
+    , m_series(nullptr)
+    , m_categories(nullptr)
+    , m_values(nullptr)
+    , m_view(new QChartView)
     , m_noteNormal(new QLabel(tr("Deux doigts pour d\u00e9placer ou zoomer, un tap \u00e0 deux doigts pour revenir.")))
     , m_noteUnsupported(new QLabel(tr("Zoom et d\u00e9placement indisponibles sur cet appareil.")))
 {
     setObjectName(QStringLiteral("ChartView"));
-    m_chart->addSeries(m_series);
-    m_chart->addAxis(m_categories, Qt::AlignBottom);
-    m_chart->addAxis(m_values, Qt::AlignLeft);
-    m_series->attachAxis(m_categories);
-    m_series->attachAxis(m_values);
-    m_chart->legend()->setVisible(true);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-    m_values->setLabelFormat(QStringLiteral("%g"));
-    m_categories->setLabelsAngle(-90);
-    QFont small = m_categories->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_categories->setLabelsFont(small);
+    replaceChart({}, {}, 0, 1);
     m_view->setRenderHint(QPainter::Antialiasing);
     setStat(m_view);
     for (QLabel *note : {m_noteNormal, m_noteUnsupported}) {
@@ -139,18 +127,55 @@ void ChartView::sortData()
     }
 }
 
+void ChartView::replaceChart(const QList<QBarSet *> &sets, const QStringList &categories, qreal low, qreal high)
+{
+    // A whole chart in place of the one shown: filled before it reaches the
+    // scene, it is laid out and its labels measured once, and the old bars
+    // go with their scene instead of one by one from the live one.
+    auto *chart = new QChart;
+    auto *series = new QBarSeries;
+    auto *categoryAxis = new QBarCategoryAxis;
+    auto *valueAxis = new QValueAxis;
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    categoryAxis->setLabelsAngle(-90);
+    QFont small = categoryAxis->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    categoryAxis->setLabelsFont(small);
+    series->append(sets);
+    categoryAxis->append(categories);
+    valueAxis->setRange(low, high);
+    if (!sets.isEmpty())
+        valueAxis->applyNiceNumbers();
+    chart->addSeries(series);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    series->attachAxis(categoryAxis);
+    series->attachAxis(valueAxis);
+
+    // The view starts with a chart of its own, which it gives up as well.
+    QChart *old = m_view->chart();
+    m_chart = chart;
+    m_series = series;
+    m_categories = categoryAxis;
+    m_values = valueAxis;
+    m_colSer1 = sets.isEmpty() ? nullptr : sets.first();
+    m_view->setChart(chart);
+    delete old;
+}
+
 void ChartView::clearChart()
 {
-    m_series->clear();
-    m_colSer1 = nullptr;
-    m_categories->clear();
-    m_values->setRange(0, 1);
+    if (m_series->count() > 0 || m_categories->count() > 0)
+        replaceChart({}, {}, 0, 1);
 }
 
 bool ChartView::present(QList<StatDataItem> items)
 {
-    clearChart();
     if (PodPropertie().isNull()) {
+        clearChart();
         setStatList({});
         return true;
     }
@@ -211,8 +236,10 @@ bool ChartView::present(QList<StatDataItem> items)
     }
     const bool nothingLeft = drawn.isEmpty() && !list.isEmpty();
     setStatList(std::move(drawn));
-    if (nothingLeft)
+    if (nothingLeft) {
+        clearChart();
         return false;
+    }
 
     QString categoryField = attribute(QStringLiteral("categoryField"));
     if (categoryField.isEmpty())
@@ -251,11 +278,7 @@ bool ChartView::present(QList<StatDataItem> items)
         set->append(values.at(s));
         sets.append(set);
     }
-    m_colSer1 = sets.first();
-    m_categories->append(categories);
-    m_values->setRange(low, high > low ? high : low + 1);
-    m_values->applyNiceNumbers();
-    m_series->append(sets);
+    replaceChart(sets, categories, low, high > low ? high : low + 1);
     return true;
 }
 

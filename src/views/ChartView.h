@@ -59,6 +59,7 @@ protected:
     void stateChanged() override;
 
 private:
+    void replaceChart(const QList<QBarSet *> &sets, const QStringList &categories, qreal low, qreal high);
     void clearChart();
     QString attribute(const QString &name) const;
 
