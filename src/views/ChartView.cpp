@@ -1,7 +1,5 @@
 #include "ChartView.h"
 
-#include <QLoggingCategory>
-
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -9,6 +7,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
