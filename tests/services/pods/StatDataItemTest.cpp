@@ -47,8 +47,6 @@ TEST(StatDataItemTest, NotWellFormedIsNoAnswer)
 TEST(StatDataItemTest, BothReadersRefuseHostileDocumentsQuickly)
 {
     for (const hostile::XmlCase &c : hostile::cases()) {
-        if (c.utf16)
-            continue; // the service answers bytes of an XML declaration's encoding, covered below
         SCOPED_TRACE(c.label);
         QElapsedTimer clock;
         clock.start();
