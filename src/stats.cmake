@@ -17,7 +17,7 @@ add_library(trelmo_stats_service STATIC
     services/pods/StatHttpService.cpp
 )
 target_include_directories(trelmo_stats_service PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(trelmo_stats_service PUBLIC trelmo_records Qt6::Core Qt6::Network Qt6::Xml)
+target_link_libraries(trelmo_stats_service PUBLIC trelmo_records trelmo_xml Qt6::Core Qt6::Network Qt6::Xml)
 target_compile_definitions(trelmo_stats_service PRIVATE
     TRELMO_DEFAULT_HOST_STATS="${TRELMO_DEFAULT_HOST_STATS}")
 
@@ -25,6 +25,7 @@ target_compile_definitions(trelmo_stats_service PRIVATE
 if(TARGET trelmo_session)
     add_library(trelmo_stats STATIC
         views/components/ChartGestures.cpp
+        views/components/ChartLegend.cpp
         views/models/ChartItemModel.cpp
         views/renderers/ChartItemRenderer.cpp
         views/lists/StatList.cpp

@@ -52,6 +52,8 @@ WaitDialog::~WaitDialog()
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    if (m_usable)
+        m_usable->removeEventFilter(this);
 }
 
 bool WaitDialog::isDisplayed() const
@@ -67,6 +69,7 @@ void WaitDialog::display(QWidget *parent)
         m_window->removeEventFilter(this);
     m_window = parent->window();
     m_window->installEventFilter(this);
+    keepUsable(nullptr);
     setParent(m_window);
     fillWindow();
     ZunoPopupManager::addPopUp(this, parent, false);
@@ -79,10 +82,32 @@ void WaitDialog::dismiss()
         ZunoPopupManager::removePopup();
 }
 
+void WaitDialog::keepUsable(QWidget *widget)
+{
+    if (m_usable)
+        m_usable->removeEventFilter(this);
+    m_usable = widget;
+    if (widget)
+        widget->installEventFilter(this);
+    updateMask();
+}
+
 void WaitDialog::fillWindow()
 {
     if (m_window)
         setGeometry(m_window->rect());
+    updateMask();
+}
+
+void WaitDialog::updateMask()
+{
+    if (!m_usable || !m_window || !m_window->isAncestorOf(m_usable)) {
+        clearMask();
+        return;
+    }
+    // Taps outside the mask reach the widgets beneath.
+    const QRect hole(m_usable->mapTo(m_window, QPoint(0, 0)), m_usable->size());
+    setMask(QRegion(rect()).subtracted(QRegion(hole)));
 }
 
 bool WaitDialog::eventFilter(QObject *watched, QEvent *event)
@@ -90,6 +115,9 @@ bool WaitDialog::eventFilter(QObject *watched, QEvent *event)
     // The whole popup area, whatever the window's size.
     if (watched == m_window && event->type() == QEvent::Resize)
         fillWindow();
+    if (watched == m_usable
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        updateMask();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Shows it over parent, centred, unless it is shown already.
     void display(QWidget *parent);
+    // Leaves widget's area out of the layer until the next display(), so
+    // that the widget still takes taps during the wait.
+    void keepUsable(QWidget *widget);
     // Takes it off when it is shown.
     void dismiss();
     bool isDisplayed() const;
@@ -34,8 +37,10 @@ protected:
 
 private:
     void fillWindow();
+    void updateMask();
 
     QWidget *m_card;
     services::utilities::TrelmoLoading *m_animation;
     QPointer<QWidget> m_window;
+    QPointer<QWidget> m_usable;
 };

@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLegend>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -24,28 +25,16 @@ const QColor kSeriesColours[] = {QColor(0x97D700), QColor(0x3B7DD8), QColor(0xF3
 
 ChartView::ChartView(QWidget *parent)
     : ZunoView(parent)
-    , m_chart(new QChart)
-    , m_series(new QBarSeries)
-    , m_categories(new QBarCategoryAxis)
-    , m_values(new QValueAxis)
-    , m_view(new QChartView(m_chart))
+    , m_chart(nullptr)
+    , m_series(nullptr)
+    , m_categories(nullptr)
+    , m_values(nullptr)
+    , m_view(new QChartView)
     , m_noteNormal(new QLabel(tr("Deux doigts pour d\u00e9placer ou zoomer, un tap \u00e0 deux doigts pour revenir.")))
     , m_noteUnsupported(new QLabel(tr("Zoom et d\u00e9placement indisponibles sur cet appareil.")))
 {
     setObjectName(QStringLiteral("ChartView"));
-    m_chart->addSeries(m_series);
-    m_chart->addAxis(m_categories, Qt::AlignBottom);
-    m_chart->addAxis(m_values, Qt::AlignLeft);
-    m_series->attachAxis(m_categories);
-    m_series->attachAxis(m_values);
-    m_chart->legend()->setVisible(true);
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chart->setMargins(QMargins(4, 4, 4, 4));
-    m_values->setLabelFormat(QStringLiteral("%g"));
-    m_categories->setLabelsAngle(-90);
-    QFont small = m_categories->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_categories->setLabelsFont(small);
+    replaceChart({}, {}, 0, 1);
     m_view->setRenderHint(QPainter::Antialiasing);
     setStat(m_view);
     for (QLabel *note : {m_noteNormal, m_noteUnsupported}) {
@@ -137,18 +126,55 @@ void ChartView::sortData()
     }
 }
 
+void ChartView::replaceChart(const QList<QBarSet *> &sets, const QStringList &categories, qreal low, qreal high)
+{
+    // A whole chart in place of the one shown: filled before it reaches the
+    // scene, it is laid out and its labels measured once, and the old bars
+    // go with their scene instead of one by one from the live one.
+    auto *chart = new QChart;
+    auto *series = new QBarSeries;
+    auto *categoryAxis = new QBarCategoryAxis;
+    auto *valueAxis = new QValueAxis;
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    categoryAxis->setLabelsAngle(-90);
+    QFont small = categoryAxis->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    categoryAxis->setLabelsFont(small);
+    series->append(sets);
+    categoryAxis->append(categories);
+    valueAxis->setRange(low, high);
+    if (!sets.isEmpty())
+        valueAxis->applyNiceNumbers();
+    chart->addSeries(series);
+    chart->addAxis(categoryAxis, Qt::AlignBottom);
+    chart->addAxis(valueAxis, Qt::AlignLeft);
+    series->attachAxis(categoryAxis);
+    series->attachAxis(valueAxis);
+
+    // The view starts with a chart of its own, which it gives up as well.
+    QChart *old = m_view->chart();
+    m_chart = chart;
+    m_series = series;
+    m_categories = categoryAxis;
+    m_values = valueAxis;
+    m_colSer1 = sets.isEmpty() ? nullptr : sets.first();
+    m_view->setChart(chart);
+    delete old;
+}
+
 void ChartView::clearChart()
 {
-    m_series->clear();
-    m_colSer1 = nullptr;
-    m_categories->clear();
-    m_values->setRange(0, 1);
+    if (m_series->count() > 0 || m_categories->count() > 0)
+        replaceChart({}, {}, 0, 1);
 }
 
 bool ChartView::present(QList<StatDataItem> items)
 {
-    clearChart();
     if (PodPropertie().isNull()) {
+        clearChart();
         setStatList({});
         return true;
     }
@@ -171,37 +197,65 @@ bool ChartView::present(QList<StatDataItem> items)
         names.append(attribute(QStringLiteral("valueName%1").arg(n)));
     }
 
-    // Read every value before drawing anything.
+    // An item whose first value is missing, or one of whose values is not a
+    // number, is left out; the others are drawn. A further series that
+    // lacks the field reads 0.
     QList<QList<qreal>> values(fields.size());
+    for (QList<qreal> &series : values)
+        series.reserve(list.size());
     qreal low = 0, high = 0;
-    for (int s = 0; s < fields.size(); ++s) {
-        values[s].reserve(list.size());
-        for (const StatDataItem &item : list) {
-            qreal v = 0;
-            if (item.has(fields.at(s))) {
-                bool ok = false;
-                v = item.value(fields.at(s)).trimmed().toDouble(&ok);
-                if (!ok || !std::isfinite(v))
-                    return false;
-            }
-            values[s].append(v);
-            low = std::min(low, v);
-            high = std::max(high, v);
+    QList<StatDataItem> drawn;
+    drawn.reserve(list.size());
+    QList<qreal> read(fields.size());
+    qsizetype leftOut = 0;
+    for (const StatDataItem &item : list) {
+        bool kept = item.has(fields.first());
+        for (qsizetype s = 0; kept && s < fields.size(); ++s) {
+            read[s] = 0;
+            if (!item.has(fields.at(s)))
+                continue;
+            bool ok = false;
+            read[s] = item.value(fields.at(s)).trimmed().toDouble(&ok);
+            kept = ok && std::isfinite(read[s]);
         }
+        if (!kept) {
+            ++leftOut;
+            continue;
+        }
+        for (qsizetype s = 0; s < fields.size(); ++s) {
+            values[s].append(read[s]);
+            low = std::min(low, read[s]);
+            high = std::max(high, read[s]);
+        }
+        drawn.append(item);
+    }
+    if (leftOut > 0) {
+        qCWarning(lcStats).noquote() << leftOut << "of" << list.size()
+                                     << "columns left out: a value is missing or not a number";
+    }
+    const bool nothingLeft = drawn.isEmpty() && !list.isEmpty();
+    setStatList(std::move(drawn));
+    if (nothingLeft) {
+        clearChart();
+        return false;
     }
 
     QString categoryField = attribute(QStringLiteral("categoryField"));
     if (categoryField.isEmpty())
         categoryField = DEFAULT_CATEGORY_FIELD;
     QStringList categories;
-    categories.reserve(list.size());
+    categories.reserve(statList().size());
     QSet<QString> seen;
-    seen.reserve(list.size());
-    for (const StatDataItem &item : list) {
+    seen.reserve(statList().size());
+    for (const StatDataItem &item : statList()) {
         QString c = categoryField == QLatin1String("date") && item.date().isValid()
                         ? item.date().toLocalTime().toString(QStringLiteral("dd/MM/yyyy"))
                         : item.value(categoryField);
-        // The axis takes each category once: a repeated one gets its rank.
+        // The axis drops a null text and takes each category once, while
+        // every series keeps a value per item: a missing category is an
+        // empty label, and a repeated one gets its rank.
+        if (c.isNull())
+            c = QStringLiteral("");
         if (seen.contains(c)) {
             int rank = 2;
             while (seen.contains(c + QStringLiteral(" (%1)").arg(rank)))
@@ -223,11 +277,7 @@ bool ChartView::present(QList<StatDataItem> items)
         set->append(values.at(s));
         sets.append(set);
     }
-    m_colSer1 = sets.first();
-    m_categories->append(categories);
-    m_values->setRange(low, high > low ? high : low + 1);
-    m_values->applyNiceNumbers();
-    m_series->append(sets);
+    replaceChart(sets, categories, low, high > low ? high : low + 1);
     return true;
 }
 

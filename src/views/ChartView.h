@@ -45,9 +45,10 @@ public:
     static int compareValues(const QDate &a, const QDate &b);
     int dateCompare(const StatDataItem &a, const StatDataItem &b) const;
 
-    // Keeps, orders and draws the items under the current definition;
-    // false, drawing nothing, when a value of a series does not read as a
-    // number.
+    // Keeps, orders and draws the items under the current definition, one
+    // column per item; an item without a first value, or with a value that
+    // is not a number, is left out. False, drawing nothing, when items came
+    // and none is left.
     bool present(QList<StatDataItem> items);
     void sortData();
 
@@ -58,6 +59,7 @@ protected:
     void stateChanged() override;
 
 private:
+    void replaceChart(const QList<QBarSet *> &sets, const QStringList &categories, qreal low, qreal high);
     void clearChart();
     QString attribute(const QString &name) const;
 

@@ -1,14 +1,19 @@
 #include "ZunoView.h"
 
 #include "TrelmoMobiliteContext.h"
+#include "frontal/WaitDialog.h"
+#include "frontal/model/AMFProxy.h"
 #include "platform/ui/Navigator.h"
 #include "services/pods/StatHttpService.h"
+#include "services/utilities/ZunoPopupManager.h"
 #include "views/components/ChartGestures.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcStats, "trelmo.stats")
 
 namespace {
 
@@ -76,6 +81,7 @@ ZunoView::ZunoView(QWidget *parent)
     connect(m_podsService, &StatHttpService::failed, this, &ZunoView::definitionsFailed);
     connect(httpServiceStat, &StatHttpService::result, this, &ZunoView::dataAnswered);
     connect(httpServiceStat, &StatHttpService::failed, this, &ZunoView::dataFailed);
+    connect(this, &ui::View::deactivated, this, &ZunoView::leave);
 }
 
 ZunoView::~ZunoView() = default;
@@ -101,6 +107,21 @@ QUrl ZunoView::dataUrl() const
 void ZunoView::wait(bool show)
 {
     TrelmoMobiliteContext::instance()->waitPopup(this, show);
+    // Retour stays usable while the service is silent.
+    if (show) {
+        if (auto *indicator = qobject_cast<WaitDialog *>(ZunoPopupManager::currentPopup()))
+            indicator->keepUsable(m_back);
+    }
+}
+
+void ZunoView::leave()
+{
+    // Left during the wait: an answer arriving later has no screen to change.
+    if (!m_podsService->isPending() && !httpServiceStat->isPending())
+        return;
+    m_podsService->cancel();
+    httpServiceStat->cancel();
+    wait(false);
 }
 
 void ZunoView::startWhenActivated()
@@ -132,6 +153,12 @@ void ZunoView::initiate()
     titre = m_request->titre();
     m_statSelection = m_request->definitionKey(skprog);
 
+    // Bounded as every server call is, so a silent service ends in the
+    // failure path.
+    const int timeoutMs = AMFProxy::instance()->timeoutMs();
+    m_podsService->setTimeoutMs(timeoutMs);
+    httpServiceStat->setTimeoutMs(timeoutMs);
+
     // Ready before the definitions can answer: they arrive as a later event.
     const QString base = baseAddress();
     httpServiceStat->setUrl(m_request->dataAddress(base, skprog, ctx->version, ctx->numclient));
@@ -157,8 +184,10 @@ void ZunoView::loadPods(const QString &path)
 
 void ZunoView::onResultPods(const QByteArray &body)
 {
-    m_definitions = StatDefinitions::parse(body);
+    QString reason;
+    m_definitions = StatDefinitions::parse(body, &reason);
     if (!m_definitions) {
+        qCWarning(lcStats).noquote() << "statistics definitions refused:" << reason;
         definitionsFailed();
         return;
     }
@@ -181,8 +210,10 @@ void ZunoView::definitionsFailed()
 
 void ZunoView::dataAnswered(const QByteArray &body)
 {
-    std::optional<QList<StatDataItem>> items = xmlListToObjectArray(body);
+    QString reason;
+    std::optional<QList<StatDataItem>> items = StatDataItem::read(body, &reason);
     if (!items) {
+        qCWarning(lcStats).noquote() << "statistics data refused:" << reason;
         dataFailed();
         return;
     }

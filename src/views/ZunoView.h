@@ -7,6 +7,7 @@
 
 #include <QDomElement>
 #include <QList>
+#include <QLoggingCategory>
 #include <QPointF>
 #include <QString>
 
@@ -17,6 +18,8 @@ class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class StatHttpService;
+
+Q_DECLARE_LOGGING_CATEGORY(lcStats)
 
 // The base of the chart screens. Reads the chart request it is pushed with,
 // asks the statistics service for the definitions of the period, chooses the
@@ -120,6 +123,7 @@ protected:
 
 private:
     void launchGetStat();
+    void leave();
     void definitionsFailed();
     void dataAnswered(const QByteArray &body);
     void dataFailed();

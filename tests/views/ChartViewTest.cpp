@@ -116,13 +116,70 @@ TEST_F(ChartViewTest, DataFailureIsAppendedToTheTitleLine)
     const Case cases[] = {
         {"500", "<items/>", 500},
         {"not XML", "<items><item value='1'/>", 200},
-        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='1,5'/></items>", 200},
+        {"no value left", "<items><item mdata='a' value='1,5'/><item mdata='b'/></items>", 200},
     };
     for (const Case &c : cases) {
         ChartView *view = openWith("<pod dataSource='clients'/>", c.body, c.status);
         EXPECT_EQ(view->titreStat()->text(), QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA) << c.name;
         EXPECT_TRUE(view->barSets().isEmpty()) << c.name;
         EXPECT_FALSE(ctx->isWaitPopupShown()) << c.name;
+        nav->popView();
+    }
+}
+
+// Each item keeps its own column under its own label, whatever it lacks; an
+// item that cannot be drawn is left out and the others stay in step.
+TEST_F(ChartViewTest, EveryValueStandsUnderItsOwnLabel)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray pod;
+        QByteArray items;
+        QStringList labels;
+        QList<QList<qreal>> values; // per series
+    };
+    const QByteArray one = "<pod dataSource='clients'/>";
+    const QByteArray two = "<pod dataSource='clients' valueField2='u'/>";
+    const Case cases[] = {
+        {"category missing first", one,
+         "<items><item value='10'/><item mdata='b' value='2'/><item mdata='c' value='9'/>"
+         "<item mdata='d' value='12'/></items>",
+         {"", "b", "c", "d"}, {{10, 2, 9, 12}}},
+        {"category missing in the middle", one,
+         "<items><item mdata='a' value='10'/><item value='2'/><item mdata='c' value='9'/>"
+         "<item mdata='d' value='12'/></items>",
+         {"a", "", "c", "d"}, {{10, 2, 9, 12}}},
+        {"category missing last", one,
+         "<items><item mdata='a' value='10'/><item mdata='b' value='2'/><item mdata='c' value='9'/>"
+         "<item value='12'/></items>",
+         {"a", "b", "c", ""}, {{10, 2, 9, 12}}},
+        {"repeated and empty categories", one,
+         "<items><item value='1'/><item mdata='' value='2'/><item mdata='a' value='3'/>"
+         "<item mdata='a' value='4'/><item value='5'/></items>",
+         {"", " (2)", "a", "a (2)", " (3)"}, {{1, 2, 3, 4, 5}}},
+        {"value not a number", one,
+         "<items><item mdata='a' value='1'/><item mdata='b' value='1,5'/><item mdata='c' value='inf'/>"
+         "<item mdata='d' value='3'/></items>",
+         {"a", "d"}, {{1, 3}}},
+        {"value missing", one, "<items><item mdata='a'/><item mdata='b' value='2'/></items>", {"b"}, {{2}}},
+        {"further series not a number", two,
+         "<items><item mdata='a' value='1' u='x'/><item mdata='b' value='2' u='5'/></items>",
+         {"b"}, {{2}, {5}}},
+        {"further series missing reads 0", two,
+         "<items><item mdata='a' value='1'/><item mdata='b' value='2' u='5'/></items>",
+         {"a", "b"}, {{1, 2}, {0, 5}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartView *view = openWith(c.pod, c.items);
+        EXPECT_EQ(categories(view), c.labels);
+        const QList<QBarSet *> sets = view->barSets();
+        ASSERT_EQ(sets.size(), c.values.size());
+        for (qsizetype s = 0; s < sets.size(); ++s)
+            EXPECT_EQ(values(sets.at(s)), c.values.at(s)) << "series " << s + 1;
+        EXPECT_EQ(view->statList().size(), c.labels.size());
+        EXPECT_EQ(view->titreStat()->text(), "M-03/2026");
         nav->popView();
     }
 }

@@ -1,6 +1,8 @@
 #include "views/PieChartView.h"
 
 #include "StatsFixture.h"
+#include "views/components/ChartLegend.h"
+#include "support/Screenshot.h"
 
 #include <QChartView>
 #include <QLegend>
@@ -49,7 +51,8 @@ TEST_F(PieChartViewTest, SlicesAreNamedByCaElseMdataWithTheirShare)
                                   "</items>");
     EXPECT_EQ(labels(view), (QStringList{"X (25.00%)", "Y (66.67%)", " (8.33%)"}));
     EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
-    EXPECT_TRUE(view->piechart()->legend()->isVisible());
+    EXPECT_EQ(view->legend()->texts(), labels(view));
+    EXPECT_TRUE(view->legend()->isVisible());
     EXPECT_FALSE(ctx->isWaitPopupShown());
 
     StatDataItem third;
@@ -74,8 +77,8 @@ TEST_F(PieChartViewTest, DataFailureReplacesTheTitleLine)
     const Case cases[] = {
         {"404", "<items/>", 404},
         {"not XML", "<items><item value='1'>", 200},
-        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='beaucoup'/></items>", 200},
         {"no size", "<items><item mdata='a'/></items>", 200},
+        {"nothing left", "<items><item mdata='a' value='-2'/><item mdata='b' value='beaucoup'/></items>", 200},
     };
     for (const Case &c : cases) {
         PieChartView *view = openWith(c.body, c.status);
@@ -84,6 +87,59 @@ TEST_F(PieChartViewTest, DataFailureReplacesTheTitleLine)
         EXPECT_FALSE(ctx->isWaitPopupShown()) << c.name;
         nav->popView();
     }
+}
+
+// A slice that cannot be drawn is left out; the others share the pie.
+TEST_F(PieChartViewTest, SlicesThatCannotBeDrawnAreLeftOut)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray items;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {"not a number", "<items><item mdata='a' value='1'/><item mdata='b' value='beaucoup'/>"
+                         "<item mdata='c' value='3'/></items>",
+         {"a (25.00%)", "c (75.00%)"}},
+        {"no size", "<items><item mdata='a'/><item mdata='b' value='2'/></items>", {"b (100.00%)"}},
+        {"negative", "<items><item mdata='a' value='-1'/><item mdata='b' value='1'/><item mdata='c' value='3'/></items>",
+         {"b (25.00%)", "c (75.00%)"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PieChartView *view = openWith(c.items);
+        EXPECT_EQ(labels(view), c.labels);
+        EXPECT_EQ(view->statList().size(), c.labels.size());
+        EXPECT_EQ(view->titreStat()->text(), "J-05/03/2026");
+        nav->popView();
+    }
+}
+
+// At phone width every slice's name and share can be read in full.
+TEST_F(PieChartViewTest, LongNamesAndSharesAreReadableAtPhoneWidth)
+{
+    ASSERT_EQ(window->size(), ui::MobileWindow::DefaultSize);
+    PieChartView *view = openWith("<items>"
+                                  "<item mdata='Windows 11 Professionnel' value='4'/>"
+                                  "<item mdata='Android 14 (tablettes et t\xc3\xa9l\xc3\xa9phones)' value='3'/>"
+                                  "<item mdata='iOS 17' value='2'/>"
+                                  "<item mdata='Distributions Linux diverses' value='2'/>"
+                                  "<item mdata='macOS Sonoma' value='1'/>"
+                                  "</items>");
+    QCoreApplication::processEvents();
+    const QStringList shown = view->legend()->texts();
+    EXPECT_EQ(shown, labels(view));
+    // Each text has the room for all of it on its lines.
+    for (QLabel *text : view->legend()->findChildren<QLabel *>()) {
+        if (text->text().isEmpty())
+            continue;
+        EXPECT_TRUE(text->isVisible()) << text->text().toStdString();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+        EXPECT_LE(text->mapTo(window.get(), QPoint(text->width(), text->height())).x(), window->width());
+        EXPECT_LE(text->mapTo(window.get(), QPoint(text->width(), text->height())).y(), window->height());
+    }
+    screenshot::save(*window, screenshot::outputDir(QStringLiteral("stats")), QStringLiteral("pie-long-names.png"));
 }
 
 } // namespace

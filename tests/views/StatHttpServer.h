@@ -6,12 +6,17 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <utility>
+
 // A loopback HTTP server for the statistics service: answers each request by
 // its path (query left out) with the status and body given for it, 404
-// otherwise, and records the targets as they arrived.
+// otherwise, holds the connection without a word for a silent path, and
+// records the targets as they arrived.
 class StatHttpServer : public LoopbackHttpServer
 {
 public:
@@ -33,7 +38,21 @@ public:
 
     void set(const QByteArray &path, const QByteArray &body, int status = 200) { answers.insert(path, {status, body}); }
 
+    void setSilent(const QByteArray &path) { silent.insert(path); }
+    // Answers the held requests now, as set for their paths.
+    void release()
+    {
+        silent.clear();
+        const auto waiting = std::exchange(held, {});
+        for (const auto &[socket, path] : waiting) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState)
+                respond(socket, path);
+        }
+    }
+
     QHash<QByteArray, Answer> answers;
+    QSet<QByteArray> silent;
+    QList<QPair<QPointer<QTcpSocket>, QByteArray>> held;
     QList<QByteArray> targets;
 
 protected:
@@ -42,6 +61,16 @@ protected:
         const QByteArray target = requestLine.split(' ').value(1);
         targets.append(target);
         const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
+        if (silent.contains(path)) {
+            held.append({socket, path});
+            return;
+        }
+        respond(socket, path);
+    }
+
+private:
+    void respond(QTcpSocket *socket, const QByteArray &path)
+    {
         const Answer a = answers.value(path, Answer{404, "not found"});
         answer(socket, a.body, a.status);
     }

@@ -1,10 +1,12 @@
 #include "views/ZunoView.h"
 
 #include "StatsFixture.h"
+#include "frontal/model/AMFProxy.h"
 #include "views/ChartView.h"
 #include "views/PieChartView.h"
 
 #include <QPieSeries>
+#include <QPushButton>
 #include <QUrlQuery>
 
 namespace {
@@ -168,6 +170,73 @@ TEST_F(ZunoViewTest, ARequestThatIsNotAChartRequestAsksNothing)
     EXPECT_FALSE(ctx->isWaitPopupShown());
     EXPECT_TRUE(server.targets.isEmpty());
     EXPECT_EQ(view->title(), "Graphique");
+}
+
+// A service that takes the request and never answers: each request ends in
+// its failure path after the time-out, on both chart screens.
+TEST_F(ZunoViewTest, ASilentServiceEndsInTheFailurePath)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray silent;
+        QString title;
+    };
+    const Case cases[] = {
+        {"definitions", "/Stats/2026/M3/pods.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
+        {"data", "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
+    };
+    AMFProxy::instance()->setTimeoutMs(300);
+    for (const Case &c : cases) {
+        for (int screen = 0; screen < 2; ++screen) {
+            SCOPED_TRACE(std::string(c.name) + (screen == 0 ? " pie" : " columns"));
+            server.silent.clear();
+            server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
+            server.set("/Stats/2026/M3/os.xml", kPie);
+            server.setSilent(c.silent);
+            ZunoView *view = screen == 0 ? static_cast<ZunoView *>(open<PieChartView>(QStringLiteral("M,03/2026,os,OS")))
+                                         : open<ChartView>(QStringLiteral("M,03/2026,os,OS"));
+            EXPECT_TRUE(ctx->isWaitPopupShown());
+            settle(view);
+            EXPECT_EQ(view->titreStat()->text(), c.title);
+            nav->popView();
+        }
+    }
+}
+
+// Retour is tapped where it shows while the wait indicator is up: the
+// screen goes, and the answer that comes later changes nothing.
+TEST_F(ZunoViewTest, RetourLeavesDuringTheWait)
+{
+    const int depth = nav->length();
+    server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
+    server.set("/Stats/2026/M3/os.xml", kPie);
+    for (const QByteArray &silent : {QByteArray("/Stats/2026/M3/pods.xml"), QByteArray("/Stats/2026/M3/os.xml")}) {
+        SCOPED_TRACE(silent.toStdString());
+        server.targets.clear();
+        server.setSilent(silent);
+        QPointer<ZunoView> view = open<PieChartView>(QStringLiteral("M,03/2026,os,OS"));
+        WAIT_UNTIL(server.held.size() == 1);
+        ASSERT_TRUE(ctx->isWaitPopupShown());
+        QPushButton *back = view->backButton();
+        ASSERT_TRUE(back->isVisible());
+        const QPoint at = back->mapTo(window.get(), back->rect().center());
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+        WAIT_UNTIL(nav->length() == depth);
+        EXPECT_FALSE(ctx->isWaitPopupShown());
+        QPointer<ui::View> below = active();
+
+        // Another screen's wait: the late answer leaves it alone.
+        ctx->waitPopup(below, true);
+        server.release();
+        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(view.isNull());
+        EXPECT_EQ(active(), below.data());
+        EXPECT_TRUE(ctx->isWaitPopupShown());
+        EXPECT_EQ(server.targets.size(), silent.endsWith("pods.xml") ? 1 : 2);
+        ctx->waitPopup(below, false);
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "StatDataItem.h"
 
-#include <QXmlStreamReader>
+#include "services/utilities/ServerXmlReader.h"
 
 #include <cmath>
 
@@ -40,30 +40,29 @@ void StatDataItem::set(const QString &field, const QString &text)
     m_fields.append({field, text});
 }
 
-std::optional<QList<StatDataItem>> StatDataItem::read(const QByteArray &xml)
+std::optional<QList<StatDataItem>> StatDataItem::read(const QByteArray &xml, QString *error)
 {
-    QXmlStreamReader reader(xml);
+    ServerXmlReader reader(xml);
     QList<StatDataItem> items;
-    int depth = 0;
     bool sawRoot = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            ++depth;
             sawRoot = true;
-            if (depth == 2 && reader.name() == QLatin1String("item")) {
+            if (reader.depth() == 2 && reader.reader().name() == QLatin1String("item")) {
                 StatDataItem item;
-                const QXmlStreamAttributes attributes = reader.attributes();
+                const QXmlStreamAttributes attributes = reader.reader().attributes();
                 item.m_fields.reserve(attributes.size());
                 for (const QXmlStreamAttribute &a : attributes)
                     item.set(a.qualifiedName().toString(), a.value().toString());
                 items.append(std::move(item));
             }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
         }
     }
-    if (reader.hasError() || !sawRoot)
+    if (reader.hasError() || !sawRoot) {
+        if (error)
+            *error = reader.hasError() ? reader.errorString() : QStringLiteral("Document XML sans \u00e9l\u00e9ment.");
         return std::nullopt;
+    }
     return items;
 }

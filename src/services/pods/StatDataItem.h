@@ -23,9 +23,9 @@ public:
 
     void set(const QString &field, const QString &text);
 
-    // The `item` children of the root, in order; nothing when the text is
-    // not well-formed XML.
-    static std::optional<QList<StatDataItem>> read(const QByteArray &xml);
+    // The `item` children of the root, in order; nothing, and the reason,
+    // when the text is not well-formed XML or ServerXmlReader refuses it.
+    static std::optional<QList<StatDataItem>> read(const QByteArray &xml, QString *error = nullptr);
 
 private:
     QList<QPair<QString, QString>> m_fields;

@@ -1,10 +1,19 @@
 #include "StatDefinitions.h"
 
-std::optional<StatDefinitions> StatDefinitions::parse(const QByteArray &xml)
+#include "services/utilities/ServerXmlReader.h"
+
+std::optional<StatDefinitions> StatDefinitions::parse(const QByteArray &xml, QString *error)
 {
-    StatDefinitions d;
-    if (!d.m_document.setContent(xml))
+    // The limits first: the DOM reader would take in any document whole.
+    if (!ServerXmlReader::check(xml, error))
         return std::nullopt;
+    StatDefinitions d;
+    QString domError;
+    if (!d.m_document.setContent(xml, &domError)) {
+        if (error)
+            *error = domError;
+        return std::nullopt;
+    }
     for (QDomElement v = d.m_document.documentElement().firstChildElement(QStringLiteral("view")); !v.isNull();
          v = v.nextSiblingElement(QStringLiteral("view"))) {
         d.m_views.append(v);

@@ -13,8 +13,9 @@
 class StatDefinitions
 {
 public:
-    // Nothing when the text is not well-formed XML.
-    static std::optional<StatDefinitions> parse(const QByteArray &xml);
+    // Nothing, and the reason, when the text is not well-formed XML or
+    // ServerXmlReader refuses it.
+    static std::optional<StatDefinitions> parse(const QByteArray &xml, QString *error = nullptr);
 
     // The root's `view` children.
     const QList<QDomElement> &views() const { return m_views; }

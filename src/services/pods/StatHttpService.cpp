@@ -2,6 +2,7 @@
 
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/Platform.h"
+#include "services/utilities/ServerXmlReader.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -19,23 +20,35 @@ StatHttpService::StatHttpService(QObject *parent)
 
 StatHttpService::~StatHttpService()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
+    cancel();
+}
+
+void StatHttpService::cancel()
+{
+    QNetworkReply *reply = m_reply;
+    m_reply = nullptr;
+    if (reply) {
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
     }
 }
 
 void StatHttpService::send()
 {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
-        m_reply->deleteLater();
-    }
+    cancel();
     QNetworkRequest request(m_url);
+    if (m_timeoutMs > 0)
+        request.setTransferTimeout(m_timeoutMs);
     m_reply = m_network->get(request);
     QNetworkReply *reply = m_reply;
+    // An answer past the reader's cap is dropped as it comes, never held.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > ServerXmlReader::kMaxBytes || total > ServerXmlReader::kMaxBytes) {
+            reply->setProperty("trelmoTooLarge", true);
+            reply->abort();
+        }
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
@@ -45,7 +58,7 @@ void StatHttpService::finish(QNetworkReply *reply)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->property("trelmoTooLarge").toBool() || reply->error() != QNetworkReply::NoError) {
         emit failed();
         return;
     }

@@ -8,8 +8,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // One GET to the statistics service at a time per service object; the
-// answer's body comes back as result(), or failed() on no connection or an
-// error status. Whether the body is XML is the reader's to say.
+// answer's body comes back as result(), or failed() on no connection, an
+// error status, a time-out or a body past ServerXmlReader::kMaxBytes
+// (dropped while it arrives). Whether the body is XML is the reader's to say.
 class StatHttpService : public QObject
 {
     Q_OBJECT
@@ -22,7 +23,13 @@ public:
 
     // Sends the GET; a request still in flight is dropped without answer.
     void send();
+    // Drops the request in flight without answer.
+    void cancel();
     bool isPending() const { return m_reply != nullptr; }
+    // A request without an answer past this delay fails; 0: none (the
+    // default). Applies from the next send().
+    void setTimeoutMs(int ms) { m_timeoutMs = ms > 0 ? ms : 0; }
+    int timeoutMs() const { return m_timeoutMs; }
 
     // The statistics base address, ending with "/": "https://" and the
     // HOST_STATS setting; the development server's in a development launch
@@ -40,4 +47,5 @@ private:
     QNetworkAccessManager *m_network;
     QNetworkReply *m_reply = nullptr;
     QUrl m_url;
+    int m_timeoutMs = 0;
 };

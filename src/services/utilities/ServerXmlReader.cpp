@@ -100,9 +100,12 @@ QXmlStreamReader::TokenType ServerXmlReader::readNext()
     return token;
 }
 
-bool ServerXmlReader::check(const QString &text, QString *error)
+namespace {
+
+template<class Source>
+bool checkWhole(const Source &source, QString *error)
 {
-    ServerXmlReader reader(text);
+    ServerXmlReader reader(source);
     bool sawElement = false;
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement)
@@ -114,4 +117,16 @@ bool ServerXmlReader::check(const QString &text, QString *error)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ServerXmlReader::check(const QString &text, QString *error)
+{
+    return checkWhole(text, error);
+}
+
+bool ServerXmlReader::check(const QByteArray &data, QString *error)
+{
+    return checkWhole(data, error);
 }

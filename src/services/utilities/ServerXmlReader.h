@@ -37,6 +37,7 @@ public:
     // Reads the whole text through these limits and well-formedness; true
     // when it passes, else false and the reason.
     static bool check(const QString &text, QString *error = nullptr);
+    static bool check(const QByteArray &data, QString *error = nullptr);
 
 private:
     void refuseEarly(qsizetype size, bool declaresType);

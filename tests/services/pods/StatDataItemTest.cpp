@@ -1,5 +1,10 @@
 #include "services/pods/StatDataItem.h"
 
+#include "services/pods/StatDefinitions.h"
+#include "services/utilities/HostileXml.h"
+
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +40,27 @@ TEST(StatDataItemTest, NotWellFormedIsNoAnswer)
     const auto none = StatDataItem::read("<items/>");
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->isEmpty());
+}
+
+// Both statistics readers, the data and the definitions, take the limits of
+// every reader of server XML and refuse a hostile document at once.
+TEST(StatDataItemTest, BothReadersRefuseHostileDocumentsQuickly)
+{
+    for (const hostile::XmlCase &c : hostile::cases()) {
+        SCOPED_TRACE(c.label);
+        QElapsedTimer clock;
+        clock.start();
+        QString dataReason, definitionsReason;
+        const auto items = StatDataItem::read(c.text, &dataReason);
+        const auto definitions = StatDefinitions::parse(c.text, &definitionsReason);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(items.has_value(), c.converted) << dataReason.toStdString();
+        EXPECT_EQ(definitions.has_value(), c.converted) << definitionsReason.toStdString();
+        if (!c.converted) {
+            EXPECT_FALSE(dataReason.isEmpty());
+            EXPECT_FALSE(definitionsReason.isEmpty());
+        }
+    }
 }
 
 } // namespace
