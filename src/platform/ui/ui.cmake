@@ -15,10 +15,15 @@ add_library(platform_ui STATIC
     platform/ui/PopupLayer.h
     platform/ui/ScreenDensity.cpp
     platform/ui/ScreenDensity.h
+    platform/ui/ScrollIndicator.cpp
+    platform/ui/ScrollIndicator.h
     platform/ui/StyleDeclaration.cpp
     platform/ui/StyleDeclaration.h
     platform/ui/StyleManager.cpp
     platform/ui/StyleManager.h
+    platform/ui/TextSize.h
+    platform/ui/TouchScroll.cpp
+    platform/ui/TouchScroll.h
     platform/ui/View.cpp
     platform/ui/View.h
     platform/ui/ViewMenu.cpp

@@ -1,5 +1,6 @@
 #include "MissionsList.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/models/MissionsModel.h"
 #include "views/renderers/MissionsItemRenderer.h"
 
@@ -13,8 +14,9 @@ MissionsList::MissionsList(MissionsModel *model, QWidget *parent)
     setItemDelegate(new MissionsItemRenderer(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list reads the finger itself, for the pull that refreshes it.
+    ui::TouchScroll::enable(this, ui::TouchScroll::IndicatorOnly);
 }
 
 double MissionsList::pullPosition() const

@@ -37,8 +37,6 @@ TrelmoRadioButtonSkin::Paints TrelmoRadioButtonSkin::paintsFor(State state, quin
     const QColor selected = QColor::fromRgb(selectedColour);
     switch (state) {
     case State::Up:
-    case State::OverAndSelected:
-    case State::DownAndSelected:
         break;
     case State::Over:
         p.background = QColor::fromRgb(0xBBBDBD);
@@ -59,6 +57,18 @@ TrelmoRadioButtonSkin::Paints TrelmoRadioButtonSkin::paintsFor(State state, quin
         break;
     case State::UpAndSelected:
         p.background = selected;
+        break;
+    // The pointer or a finger on a selected button never hides its colour;
+    // only the highlight and the border tell of it.
+    case State::OverAndSelected:
+        p.background = selected;
+        p.highlightAlpha = 0.22;
+        p.border = QColor::fromRgb(0xBDBDBD);
+        break;
+    case State::DownAndSelected:
+        p.background = selected;
+        p.highlightAlpha = 0.12;
+        p.border = Qt::white;
         break;
     case State::DisabledAndSelected:
         p.background = withAlpha(selected, 0.25);
