@@ -43,9 +43,6 @@ ChartView::ChartView(QWidget *parent)
     m_chart->setMargins(QMargins(4, 4, 4, 4));
     m_values->setLabelFormat(QStringLiteral("%g"));
     m_categories->setLabelsAngle(-90);
-    QFont small = m_categories->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    m_categories->setLabelsFont(small);
     m_view->setRenderHint(QPainter::Antialiasing);
     setStat(m_view);
     for (QLabel *note : {m_noteNormal, m_noteUnsupported}) {

@@ -5,6 +5,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -19,8 +22,9 @@ QList<QWidget *> alive(const QList<QPointer<QWidget>> &list)
     return out;
 }
 
-// The title line: a title wider than its room ends in an ellipsis rather
-// than in a letter cut in half.
+// The title: a title wider than its room goes on over a second line when the
+// bar has the height for it, and only what still does not fit ends in an
+// ellipsis rather than in a letter cut in half.
 class TitleLabel : public QLabel
 {
 public:
@@ -48,7 +52,27 @@ private:
     void refit()
     {
         const int room = contentsRect().width();
-        QLabel::setText(room > 0 ? fontMetrics().elidedText(m_full, Qt::ElideRight, room) : m_full);
+        const QFontMetrics metrics = fontMetrics();
+        if (room <= 0 || metrics.horizontalAdvance(m_full) <= room) {
+            QLabel::setText(m_full);
+            return;
+        }
+        if (contentsRect().height() < 2 * metrics.lineSpacing()) {
+            QLabel::setText(metrics.elidedText(m_full, Qt::ElideRight, room));
+            return;
+        }
+        QTextLayout layout(m_full, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine first = layout.createLine();
+        first.setLineWidth(room);
+        layout.endLayout();
+        const int cut = first.isValid() ? std::max(1, first.textLength()) : int(m_full.size());
+        const QString head = m_full.left(cut).trimmed();
+        const QString rest = metrics.elidedText(m_full.mid(cut).trimmed(), Qt::ElideRight, room);
+        QLabel::setText(rest.isEmpty() ? head : head + QLatin1Char('\n') + rest);
     }
     QString m_full;
 };

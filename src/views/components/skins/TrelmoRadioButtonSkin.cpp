@@ -2,9 +2,13 @@
 
 #include "views/components/TrelmoRadioButton.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +16,20 @@ QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(alpha);
     return c;
+}
+
+// The label's font: the button's, made just small enough for its widest word
+// to fit the width, so that no word is cut in a narrow button.
+QFont fittedFont(QFont font, const QString &text, qreal width)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    qreal widest = 0;
+    const QFontMetricsF metrics(font);
+    for (const QString &word : text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest > width && width > 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * std::max(0.7, width / widest));
+    return font;
 }
 
 // The paints of the up state, which the other states change in part.
@@ -120,7 +138,8 @@ void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &bu
     QColor ink = button.palette().color(QPalette::Active, QPalette::ButtonText);
     ink.setAlphaF(ink.alphaF() * p.labelAlpha);
     painter.setPen(ink);
-    painter.setFont(button.font());
-    painter.drawText(r.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRectF room = r.adjusted(6, 4, -6, -4);
+    painter.setFont(fittedFont(button.font(), text, room.width()));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.restore();
 }
