@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
@@ -418,6 +419,34 @@ TEST_F(LoginViewTest, Screenshot)
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + "/login.png"));
+}
+
+// Buttons, captions and inputs at 15 px at least in the phone window, the
+// titles larger.
+TEST_F(LoginViewTest, TextsAreReadableAtArmsLength)
+{
+    openWindow();
+    settle();
+    int checked = 0;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *input = qobject_cast<QLineEdit *>(w))
+            text = input->text().isEmpty() ? input->placeholderText() : input->text();
+        if (text.isEmpty())
+            continue;
+        ++checked;
+        EXPECT_GE(QFontInfo(w->font()).pixelSize(), 15) << w->objectName().toStdString() << ": " << text.toStdString();
+    }
+    EXPECT_GE(checked, 4);
+    auto *title = window->findChild<QLabel *>(QStringLiteral("actionBarTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(QFontInfo(title->font()).pixelSize(), 15);
 }
 
 TEST_F(LoginViewTest, ASessionEndedInItsOwnAnswerLeavesNoHomeScreen)

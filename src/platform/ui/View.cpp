@@ -1,13 +1,11 @@
 #include "View.h"
 
+#include "FittedText.h"
 #include "Navigator.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextLayout>
-
-#include <algorithm>
 
 namespace ui {
 
@@ -49,31 +47,7 @@ protected:
     }
 
 private:
-    void refit()
-    {
-        const int room = contentsRect().width();
-        const QFontMetrics metrics = fontMetrics();
-        if (room <= 0 || metrics.horizontalAdvance(m_full) <= room) {
-            QLabel::setText(m_full);
-            return;
-        }
-        if (contentsRect().height() < 2 * metrics.lineSpacing()) {
-            QLabel::setText(metrics.elidedText(m_full, Qt::ElideRight, room));
-            return;
-        }
-        QTextLayout layout(m_full, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine first = layout.createLine();
-        first.setLineWidth(room);
-        layout.endLayout();
-        const int cut = first.isValid() ? std::max(1, first.textLength()) : int(m_full.size());
-        const QString head = m_full.left(cut).trimmed();
-        const QString rest = metrics.elidedText(m_full.mid(cut).trimmed(), Qt::ElideRight, room);
-        QLabel::setText(rest.isEmpty() ? head : head + QLatin1Char('\n') + rest);
-    }
+    void refit() { QLabel::setText(FittedText::fit(m_full, font(), contentsRect().size())); }
     QString m_full;
 };
 
