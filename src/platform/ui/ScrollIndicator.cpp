@@ -14,6 +14,7 @@ namespace ui {
 namespace {
 constexpr int EndMargin = 2;  // between the track and the viewport's ends
 constexpr int EdgeMargin = 2; // between the thumb and the viewport's right edge
+constexpr int GripMargin = 8; // above and below the thumb, still taken by it
 } // namespace
 
 ScrollIndicator::ScrollIndicator(QAbstractScrollArea *area) : QWidget(area), m_area(area)
@@ -25,7 +26,10 @@ ScrollIndicator::ScrollIndicator(QAbstractScrollArea *area) : QWidget(area), m_a
     area->viewport()->installEventFilter(this);
     QScrollBar *b = bar();
     connect(b, &QScrollBar::rangeChanged, this, &ScrollIndicator::relayout);
-    connect(b, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    connect(b, &QScrollBar::valueChanged, this, [this] {
+        updateMask();
+        update();
+    });
     relayout();
 }
 
@@ -91,7 +95,19 @@ void ScrollIndicator::relayout()
     setGeometry(port.right() + 1 - w, port.top(), w, port.height());
     setVisible(overflows);
     raise();
+    updateMask();
     update();
+}
+
+void ScrollIndicator::updateMask()
+{
+    // Only the thumb takes presses; beside it they fall through to the rows.
+    if (!isDraggable()) {
+        clearMask();
+        return;
+    }
+    const QRect thumb = thumbRect();
+    setMask(QRegion(0, thumb.top() - GripMargin, width(), thumb.height() + 2 * GripMargin));
 }
 
 bool ScrollIndicator::eventFilter(QObject *watched, QEvent *event)
@@ -131,8 +147,7 @@ void ScrollIndicator::mousePressEvent(QMouseEvent *event)
         QScroller::scroller(m_area->viewport())->stop();
     const int y = event->position().toPoint().y();
     const QRect thumb = thumbRect();
-    m_grab = (y >= thumb.top() && y <= thumb.bottom()) ? y - thumb.top() : thumb.height() / 2;
-    dragTo(y);
+    m_grab = std::clamp(y - thumb.top(), 0, thumb.height());
     update();
     event->accept();
 }
@@ -155,6 +170,7 @@ void ScrollIndicator::mouseReleaseEvent(QMouseEvent *event)
     }
     dragTo(event->position().toPoint().y());
     m_grab = -1;
+    updateMask();
     update();
     event->accept();
 }

@@ -10,11 +10,10 @@ namespace ui {
 
 // A thin bar over the right edge of a scroll area, standing for its hidden
 // vertical scroll bar: it shows where the visible part lies while the
-// content overflows. On a long content (LongContentPages pages or more) it
-// also takes a finger: pressing and dragging it moves the content by the
-// bar's length, so the far end is a short drag away; a press beside the
-// thumb brings the thumb under the finger first. Shorter contents leave all
-// presses to the area below.
+// content overflows. On a long content (LongContentPages pages or more) its
+// thumb also takes a finger: dragging it moves the content by the bar's
+// length, so the far end is a short drag away. Everywhere else, and on
+// shorter contents everywhere, presses reach the rows below.
 class ScrollIndicator : public QWidget
 {
     Q_OBJECT
@@ -48,6 +47,7 @@ private:
     QRect track() const;
     int thumbLength() const;
     void relayout();
+    void updateMask();
     void dragTo(int y);
 
     QPointer<QAbstractScrollArea> m_area;

@@ -252,8 +252,9 @@ TEST_F(NavigatorTest, ALongTitleGoesOnOverTwoLinesThenEndsInAnEllipsisNotACutLet
     EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
     const QStringList lines = title->text().split(QLatin1Char('\n'));
     EXPECT_EQ(lines.size(), 2) << title->text().toStdString();
-    for (const QString &line : lines)
+    for (const QString &line : lines) {
         EXPECT_LE(title->fontMetrics().horizontalAdvance(line), title->contentsRect().width()) << line.toStdString();
+    }
     EXPECT_TRUE(longTitle.startsWith(lines.first())) << lines.first().toStdString();
 
     // A title that two lines hold is shown whole.

@@ -57,38 +57,45 @@ TEST(ScrollIndicatorTest, ShownWhileTheContentOverflowsAndGrabbedOnlyWhenLong)
         EXPECT_EQ(indicator->isVisible(), c.shown) << c.rows;
         EXPECT_EQ(indicator->isDraggable(), c.draggable) << c.rows << " rows, " << list.pages() << " pages";
         EXPECT_EQ(indicator->testAttribute(Qt::WA_TransparentForMouseEvents), !c.draggable) << c.rows;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_TRUE(indicator->rect().contains(indicator->thumbRect())) << c.rows;
+        }
     }
 }
 
-TEST(ScrollIndicatorTest, AShortListKeepsTheTapsAtItsEdge)
+// Taps at the right edge still reach the rows: on a short list everywhere,
+// on a long one beside the thumb.
+TEST(ScrollIndicatorTest, TapsBesideTheThumbReachTheRows)
 {
-    TouchList list(30);
-    ScrollIndicator *indicator = ScrollIndicator::of(&list.view);
-    ASSERT_TRUE(indicator->isVisible());
-    QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
-    const QPoint edge(list.view.viewport()->width() - 2, 5);
-    QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, edge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, 2000));
-    EXPECT_EQ(clicked.first().first().toModelIndex().row(), 0);
+    for (int rows : {30, 300}) {
+        TouchList list(rows);
+        ScrollIndicator *indicator = ScrollIndicator::of(&list.view);
+        ASSERT_TRUE(indicator->isVisible()) << rows;
+        QSignalSpy clicked(&list.view, &QAbstractItemView::clicked);
+        const QPoint edge(list.view.viewport()->width() - 2, list.view.viewport()->height() - 5);
+        QTest::mouseClick(list.view.viewport(), Qt::LeftButton, {}, edge);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, 2000)) << rows;
+        EXPECT_EQ(clicked.first().first().toModelIndex(), list.view.indexAt(edge)) << rows;
+    }
 }
 
-TEST(ScrollIndicatorTest, APressBesideTheThumbBringsItUnderTheFinger)
+TEST(ScrollIndicatorTest, TheDraggedThumbStopsAtTheEnds)
 {
     TouchList list(300);
     ScrollIndicator *indicator = ScrollIndicator::of(&list.view);
     ASSERT_TRUE(indicator->isDraggable());
     QScrollBar *bar = list.view.verticalScrollBar();
-    const QPoint middle(indicator->width() / 2, indicator->height() / 2);
-    QTest::mousePress(indicator, Qt::LeftButton, {}, middle);
+    const QPoint grip = indicator->thumbRect().center();
+    QTest::mousePress(indicator, Qt::LeftButton, {}, grip);
     EXPECT_TRUE(indicator->isDragging());
-    EXPECT_NEAR(indicator->thumbRect().center().y(), middle.y(), 2);
+    QTest::mouseMove(indicator, QPoint(grip.x(), indicator->height() / 2));
+    EXPECT_NEAR(indicator->thumbRect().center().y(), indicator->height() / 2, 2);
     EXPECT_NEAR(bar->value(), bar->maximum() / 2, bar->maximum() / 50);
-    // Past the ends the content stops at its ends.
-    QTest::mouseMove(indicator, QPoint(middle.x(), -200));
+    QTest::mouseMove(indicator, QPoint(grip.x(), indicator->height() + 200));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::mouseMove(indicator, QPoint(grip.x(), -200));
     EXPECT_EQ(bar->value(), 0);
-    QTest::mouseRelease(indicator, Qt::LeftButton, {}, QPoint(middle.x(), -200));
+    QTest::mouseRelease(indicator, Qt::LeftButton, {}, QPoint(grip.x(), -200));
     EXPECT_FALSE(indicator->isDragging());
     EXPECT_EQ(bar->value(), 0);
 }

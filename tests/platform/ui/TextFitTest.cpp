@@ -41,13 +41,16 @@ TEST(FittedTextTest, TwoLinesBeforeAnEllipsis)
         const QStringList lines = fitted.split(QLatin1Char('\n'));
         EXPECT_EQ(lines.size(), c.lines) << c.name << ": " << fitted.toStdString();
         EXPECT_EQ(fitted.contains(QChar(0x2026)), c.ellipsis) << c.name << ": " << fitted.toStdString();
-        if (c.room.width() > 0)
-            for (const QString &l : lines)
+        if (c.room.width() > 0) {
+            for (const QString &l : lines) {
                 EXPECT_LE(m.horizontalAdvance(l), c.room.width()) << c.name << ": " << l.toStdString();
-        if (!c.ellipsis)
+            }
+        }
+        if (!c.ellipsis) {
             EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), c.text) << c.name;
-        else
+        } else {
             EXPECT_TRUE(c.text.startsWith(lines.first().chopped(lines.size() == 1 ? 1 : 0))) << c.name;
+        }
     }
 }
 
