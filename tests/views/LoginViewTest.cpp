@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ReadableText.h"
+
 #include <functional>
 
 using namespace fixture;
@@ -427,23 +429,7 @@ TEST_F(LoginViewTest, TextsAreReadableAtArmsLength)
 {
     openWindow();
     settle();
-    int checked = 0;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisible())
-            continue;
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(w))
-            text = label->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(w))
-            text = button->text();
-        else if (auto *input = qobject_cast<QLineEdit *>(w))
-            text = input->text().isEmpty() ? input->placeholderText() : input->text();
-        if (text.isEmpty())
-            continue;
-        ++checked;
-        EXPECT_GE(QFontInfo(w->font()).pixelSize(), 15) << w->objectName().toStdString() << ": " << text.toStdString();
-    }
-    EXPECT_GE(checked, 4);
+    EXPECT_GE(readabletext::expectAtLeast(window.get()), 4);
     auto *title = window->findChild<QLabel *>(QStringLiteral("actionBarTitle"));
     ASSERT_NE(title, nullptr);
     EXPECT_GT(QFontInfo(title->font()).pixelSize(), 15);

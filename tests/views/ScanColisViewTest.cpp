@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "support/ReadableText.h"
+
 namespace {
 
 using screens::ScanScreenTest;
@@ -314,6 +316,10 @@ TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
     type(view, "003500000005010002");
     QTest::mouseClick(view->scanColis()->eventButtons().at(0), Qt::LeftButton);
     saveScreenshot(QStringLiteral("scan_colis.png"));
+    EXPECT_GE(readabletext::expectAtLeast(window.get()), 6);
+    for (TrelmoRadioButton *b : view->scanColis()->eventButtons()) {
+        EXPECT_GE(QFontInfo(b->font()).pixelSize(), 15);
+    }
     view->menuErase()->click();
     saveScreenshot(QStringLiteral("scan_colis_erase.png"));
     view->menuErase()->click();
