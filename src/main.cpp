@@ -1,5 +1,6 @@
 #include "TrelmoMobilite.h"
 #include "plenor/fiche/PictureJpeg.h"
+#include "platform/ui/TextSize.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Trelmo"));
     QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
 
+    ui::TextSize::applyToApplication();
     QApplication::setStyle(new TrelmoButtonSkin);
     // Photos and signatures travel as JPEG; their fields say so when it is missing.
     PictureJpeg::checkAtStartup();

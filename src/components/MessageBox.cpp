@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "platform/ui/PopupLayer.h"
+#include "platform/ui/TouchScroll.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 
@@ -11,7 +12,6 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScroller>
 #include <QVBoxLayout>
 
 namespace {
@@ -75,7 +75,7 @@ MessageBox::MessageBox(QWidget *parent) : QWidget(parent)
     m_messageScroll->viewport()->setAutoFillBackground(false);
     m_messageScroll->setWidget(m_messageDisplay);
     m_messageDisplay->setAutoFillBackground(false);
-    QScroller::grabGesture(m_messageScroll->viewport(), QScroller::LeftMouseButtonGesture);
+    ui::TouchScroll::enable(m_messageScroll);
     column->addWidget(m_messageScroll);
 
     // The second picture of the layout: a rule over the buttons.
@@ -117,7 +117,7 @@ MessageBox::MessageBox(QWidget *parent) : QWidget(parent)
 
 MessageBox::~MessageBox()
 {
-    QScroller::ungrabGesture(m_messageScroll->viewport());
+    ui::TouchScroll::release(m_messageScroll);
 }
 
 MessageBox *MessageBox::show(QWidget *parent, const QString &type, const ui::Picture &icon, const QString &title,

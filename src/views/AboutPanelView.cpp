@@ -5,6 +5,7 @@
 #include "platform/ui/KeyDownEvent.h"
 #include "platform/ui/MobileWindow.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/TouchScroll.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -55,6 +56,8 @@ AboutPanelView::AboutPanelView(QWidget *parent)
     m_richTxt->setOpenLinks(false);
     m_richTxt->setHtml(textConditionUsage());
     m_richTxt->setFrameShape(QFrame::NoFrame);
+    m_richTxt->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(m_richTxt);
 
     m_actionButtons->setObjectName(QStringLiteral("actionButtons"));
     m_accepter->setObjectName(QStringLiteral("accepterButton"));

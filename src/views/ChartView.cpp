@@ -140,9 +140,6 @@ void ChartView::replaceChart(const QList<QBarSet *> &sets, const QStringList &ca
     chart->setMargins(QMargins(4, 4, 4, 4));
     valueAxis->setLabelFormat(QStringLiteral("%g"));
     categoryAxis->setLabelsAngle(-90);
-    QFont small = categoryAxis->labelsFont();
-    small.setPointSizeF(small.pointSizeF() * 0.8);
-    categoryAxis->setLabelsFont(small);
     series->append(sets);
     categoryAxis->append(categories);
     valueAxis->setRange(low, high);

@@ -8,6 +8,7 @@
 #include "model/FlashageConfiguration.h"
 #include "platform/credentials/CredentialStore.h"
 #include "platform/store/LocalStore.h"
+#include "platform/ui/TouchScroll.h"
 #include "platform/ui/Navigator.h"
 #include "services/utilities/GPSManager.h"
 #include "services/utilities/Ressources.h"
@@ -168,6 +169,7 @@ ConfigurationView::ConfigurationView(QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(scroll);
     scroll->setWidget(content);
 
     auto *buttons = new QHBoxLayout;

@@ -21,6 +21,7 @@
 #include "plenor/fiche/ZunoButton.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/TouchScroll.h"
 #include "services/utilities/Ressources.h"
 #include "views/FicheReturnObject.h"
 #include "views/layout/FicheLayout.h"
@@ -65,6 +66,7 @@ FicheView::FicheView(QWidget *parent)
     m_scroller->setWidgetResizable(true);
     m_scroller->setFrameShape(QFrame::NoFrame);
     m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(m_scroller);
 
     auto *buttons = new QHBoxLayout(m_actionButtons);
     buttons->setContentsMargins(0, 0, 0, 0);

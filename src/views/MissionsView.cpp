@@ -35,7 +35,8 @@ MissionsView::MissionsView(QWidget *parent)
 
     auto *hint = new QLabel(QStringLiteral("Tirez la liste vers le bas pour l'actualiser"), this);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setStyleSheet(QStringLiteral("color: #888888;"));
+    // Muted, yet at 4.5:1 on the screen.
+    hint->setStyleSheet(QStringLiteral("color: #5F5C70;"));
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 6);
     buttons->addWidget(m_managePool, 1);

@@ -1,5 +1,6 @@
 #include "views/PictureView.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "services/utilities/ZunoPopupManager.h"
 #include "views/models/PictureListModel.h"
 #include "views/renderers/ListPictureRenderer.h"
@@ -26,8 +27,8 @@ PictureView::PictureView(QWidget *parent)
     m_imageList->setModel(m_model);
     m_imageList->setItemDelegate(m_renderer);
     m_imageList->setUniformItemSizes(true);
-    m_imageList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_imageList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(m_imageList);
     m_imageList->setSelectionMode(QAbstractItemView::NoSelection);
     m_imageList->setFrameShape(QFrame::NoFrame);
     m_imageList->viewport()->installEventFilter(this);

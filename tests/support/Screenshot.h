@@ -25,7 +25,10 @@ inline QString outputDir(const QString &sub)
 
 inline void save(QWidget &window, const QString &dir, const QString &name)
 {
-    // The pointer rests outside the window, hovering nothing.
+    // The pointer rests in the corner, hovering nothing; it comes from one
+    // pixel off, as a move to where it already is would be dropped and leave
+    // a button hovered from before.
+    QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 2, window.height() - 2));
     QTest::mouseMove(window.windowHandle(), QPoint(window.width() - 1, window.height() - 1));
     QCoreApplication::processEvents();
     const QString path = dir + QLatin1Char('/') + name;

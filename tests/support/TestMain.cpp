@@ -2,6 +2,8 @@
 // QApplication (offscreen in CI), networking an event loop, and every run
 // keeps its device stores and settings in folders of its own, so parallel
 // test programs never share one and none writes the user's real data.
+#include "platform/ui/TextSize.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -23,6 +25,8 @@ int main(int argc, char **argv)
         QApplication app(argc, argv);
         QApplication::setOrganizationName(QStringLiteral("TrelmoTests"));
         QApplication::setApplicationName(QStringLiteral("TrelmoMobilite"));
+        // The phone's text size, as the application sets it, for every test alike.
+        ui::TextSize::applyToApplication();
         ::testing::InitGoogleTest(&argc, argv);
         status = RUN_ALL_TESTS();
     }

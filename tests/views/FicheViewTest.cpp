@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVariantMap>
 
+#include "support/ReadableText.h"
+
 namespace {
 
 using samples::add;
@@ -638,6 +640,8 @@ TEST_F(FicheViewTest, TwoPageFormScreenshots)
     ASSERT_NE(fiche, nullptr);
     QCoreApplication::processEvents();
     saveScreenshot(QStringLiteral("fiche-page1.png"));
+    // Captions, fields and buttons read at arm's length.
+    EXPECT_GE(readabletext::expectAtLeast(window.get()), 5);
     dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("NOM")))->textInput()->setText(QStringLiteral("DUPONT ET FILS"));
     fiche->nextPage();
     ASSERT_EQ(fiche->currentPage(), 2);

@@ -22,12 +22,15 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "support/ReadableText.h"
 
 #include <functional>
 
@@ -418,6 +421,18 @@ TEST_F(LoginViewTest, Screenshot)
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + "/login.png"));
+}
+
+// Buttons, captions and inputs at 15 px at least in the phone window, the
+// titles larger.
+TEST_F(LoginViewTest, TextsAreReadableAtArmsLength)
+{
+    openWindow();
+    settle();
+    EXPECT_GE(readabletext::expectAtLeast(window.get()), 4);
+    auto *title = window->findChild<QLabel *>(QStringLiteral("actionBarTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(QFontInfo(title->font()).pixelSize(), 15);
 }
 
 TEST_F(LoginViewTest, ASessionEndedInItsOwnAnswerLeavesNoHomeScreen)

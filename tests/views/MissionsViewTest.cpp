@@ -3,6 +3,7 @@
 #include "views/MissionsView.h"
 
 #include "ScanScreensFixture.h"
+#include "platform/ui/ScrollIndicator.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "views/ScreenTargets.h"
 #include "views/lists/MissionsList.h"
@@ -11,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -56,7 +58,12 @@ protected:
     {
         QWidget *viewport = list->viewport();
         const QPoint from(viewport->width() / 2, 5);
-        const QPoint to = from + QPoint(0, int(viewport->height() * share));
+        drag(list, from, from + QPoint(0, int(viewport->height() * share)));
+    }
+
+    static void drag(MissionsList *list, QPoint from, QPoint to)
+    {
+        QWidget *viewport = list->viewport();
         const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
             QMouseEvent e(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
             QCoreApplication::sendEvent(viewport, &e);
@@ -160,6 +167,30 @@ TEST_F(MissionsViewTest, SendGoesAtOnceAndAPullShowsTheNewStates)
     view->MissionsListView()->setEnabled(false);
     pull(view->MissionsListView(), 0.6);
     EXPECT_EQ(resets, 1) << "a disabled list is not refreshed";
+}
+
+TEST_F(MissionsViewTest, TheRowsFollowADragAndOnlyADragFromTheTopRefreshes)
+{
+    for (int i = 0; i < 30; ++i)
+        received(600 + i, {"A1"});
+    MissionsView *view = open();
+    ASSERT_TRUE(view);
+    MissionsList *list = view->MissionsListView();
+    QScrollBar *bar = list->verticalScrollBar();
+    WAIT_UNTIL(bar->maximum() > list->viewport()->height() / 2);
+    EXPECT_FALSE(bar->isVisible());
+    ASSERT_NE(ui::ScrollIndicator::of(list), nullptr);
+    int resets = 0;
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+
+    const int h = list->viewport()->height();
+    const QPoint low(list->viewport()->width() / 2, h - 10);
+    drag(list, low, low - QPoint(0, h / 2));
+    EXPECT_EQ(bar->value(), h / 2);
+    // Back down while scrolled: the rows come back, nothing is refreshed.
+    drag(list, low - QPoint(0, h / 2), low);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(resets, 0);
 }
 
 TEST_F(MissionsViewTest, Screenshot)

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "support/ReadableText.h"
+
 namespace {
 
 using screens::ScanScreenTest;
@@ -315,6 +317,36 @@ TEST_F(ScanColisViewTest, AMessageBoxKeepsItsFocus)
     EXPECT_TRUE(input->hasFocus()) << "the scanner's next code lands in the input";
 }
 
+TEST_F(ScanColisViewTest, ASelectedEventButtonKeepsItsColourUnderThePointerAndTheFinger)
+{
+    received(502, {"003500000005020000"});
+    ScanColisView *view = openMission(502);
+    TrelmoRadioButton *button = view->scanColis()->eventButtons().at(1);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(button->isChecked());
+    const QColor selected = QColor::fromRgb(button->backgroungColorOnSelected());
+    // Low at the left, where neither the label nor the highlight reach.
+    const QPoint probe(8, button->height() - 8);
+    auto fill = [&] { return button->grab().toImage().pixelColor(probe * button->devicePixelRatioF()); };
+    auto near = [](const QColor &a, const QColor &b) {
+        return std::abs(a.red() - b.red()) <= 3 && std::abs(a.green() - b.green()) <= 3
+            && std::abs(a.blue() - b.blue()) <= 3;
+    };
+
+    const QPoint centre = button->mapTo(window.get(), button->rect().center());
+    QTest::mouseMove(window->windowHandle(), centre);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(button->underMouse());
+    EXPECT_TRUE(near(fill(), selected)) << "hovered: " << fill().name().toStdString();
+
+    QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, centre);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(button->isDown());
+    EXPECT_TRUE(near(fill(), selected)) << "pressed: " << fill().name().toStdString();
+    QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(button->isChecked());
+}
+
 TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
 {
     const MissionPtr m = received(501, {"003500000005010000", "003500000005010001", "003500000005010002",
@@ -326,6 +358,10 @@ TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
     type(view, "003500000005010002");
     QTest::mouseClick(view->scanColis()->eventButtons().at(0), Qt::LeftButton);
     saveScreenshot(QStringLiteral("scan_colis.png"));
+    EXPECT_GE(readabletext::expectAtLeast(window.get()), 6);
+    for (TrelmoRadioButton *b : view->scanColis()->eventButtons()) {
+        EXPECT_GE(QFontInfo(b->font()).pixelSize(), 15);
+    }
     view->menuErase()->click();
     saveScreenshot(QStringLiteral("scan_colis_erase.png"));
     view->menuErase()->click();

@@ -231,6 +231,9 @@ protected:
     // Saves the window as name, the pointer resting off every control.
     void saveScreenshot(const QString &name)
     {
+        // From one pixel off: a move to where the pointer already is would be
+        // dropped and leave a button hovered from before.
+        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 2, window->height() - 2));
         QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
         QCoreApplication::processEvents();
         const QString path = outputPath(name);

@@ -24,10 +24,12 @@
 #include "views/renderers/SuiviSamples.h"
 
 #include "frontal/TrelmoTextInput.h"
+#include "platform/ui/ScrollIndicator.h"
 
 #include <QAbstractItemModelTester>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QDesktopServices>
 #include <QListView>
 #include <QVariantMap>
@@ -264,6 +266,46 @@ TEST_F(SuiviViewTest, AnswerIsShown)
     ASSERT_TRUE(popup());
     EXPECT_TRUE(popupLabels().isEmpty());
     EXPECT_TRUE(boxes().isEmpty());
+}
+
+// A long list shows a thin indicator, not a desktop scroll bar; dragging the
+// indicator down to its end brings the last rows into view.
+TEST_F(SuiviViewTest, DraggingTheScrollIndicatorReachesTheEndOfALongList)
+{
+    auto answer = trackingAnswer();
+    QList<amf::Value> rows;
+    for (int i = 0; i < 300; ++i)
+        rows.append(amf::Value(rowArray({QStringLiteral("OT%1").arg(i), QStringLiteral("Client %1").arg(i),
+                                         QStringLiteral("LYON")},
+                                        {QString::number(1000 + i), QStringLiteral("K%1").arg(i), QString()})));
+    answer->donnees = amf::makeList(std::move(rows));
+    SuiviView *view = openShown(amf::Value(amf::ObjectPtr(answer)));
+    ASSERT_TRUE(view);
+    QAbstractItemModelTester tester(view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    SuiviList *list = view->list();
+    WAIT_UNTIL(list->model()->rowCount() == 300);
+    QScrollBar *bar = list->verticalScrollBar();
+    WAIT_UNTIL(bar->maximum() > 0);
+    EXPECT_FALSE(bar->isVisible());
+    ui::ScrollIndicator *indicator = ui::ScrollIndicator::of(list);
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_TRUE(indicator->isVisible());
+    ASSERT_TRUE(indicator->isDraggable());
+    EXPECT_EQ(indicator->geometry().right(), list->viewport()->geometry().right());
+    EXPECT_EQ(bar->value(), 0);
+
+    const QPoint grip = indicator->thumbRect().center();
+    const QPoint end(grip.x(), indicator->height() - 1);
+    QTest::mousePress(indicator, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(indicator, QPoint(grip.x(), indicator->height() / 2));
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_LT(bar->value(), bar->maximum());
+    QTest::mouseMove(indicator, end);
+    QTest::mouseRelease(indicator, Qt::LeftButton, {}, end);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    const QModelIndex last = list->indexAt(QPoint(10, list->viewport()->height() - 2));
+    EXPECT_EQ(last.row(), 299);
+    EXPECT_FALSE(indicator->isDragging());
 }
 
 TEST_F(SuiviViewTest, ProgramsGetTheirW)

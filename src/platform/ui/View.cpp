@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "FittedText.h"
 #include "Navigator.h"
 
 #include <QEvent>
@@ -19,8 +20,9 @@ QList<QWidget *> alive(const QList<QPointer<QWidget>> &list)
     return out;
 }
 
-// The title line: a title wider than its room ends in an ellipsis rather
-// than in a letter cut in half.
+// The title: a title wider than its room goes on over a second line when the
+// bar has the height for it, and only what still does not fit ends in an
+// ellipsis rather than in a letter cut in half.
 class TitleLabel : public QLabel
 {
 public:
@@ -45,11 +47,7 @@ protected:
     }
 
 private:
-    void refit()
-    {
-        const int room = contentsRect().width();
-        QLabel::setText(room > 0 ? fontMetrics().elidedText(m_full, Qt::ElideRight, room) : m_full);
-    }
+    void refit() { QLabel::setText(FittedText::fit(m_full, font(), contentsRect().size())); }
     QString m_full;
 };
 

@@ -4,6 +4,10 @@
 add_library(platform_ui STATIC
     platform/ui/ActionBar.cpp
     platform/ui/ActionBar.h
+    platform/ui/Contrast.cpp
+    platform/ui/Contrast.h
+    platform/ui/FittedText.cpp
+    platform/ui/FittedText.h
     platform/ui/KeyDownEvent.h
     platform/ui/MobileWindow.cpp
     platform/ui/MobileWindow.h
@@ -15,10 +19,15 @@ add_library(platform_ui STATIC
     platform/ui/PopupLayer.h
     platform/ui/ScreenDensity.cpp
     platform/ui/ScreenDensity.h
+    platform/ui/ScrollIndicator.cpp
+    platform/ui/ScrollIndicator.h
     platform/ui/StyleDeclaration.cpp
     platform/ui/StyleDeclaration.h
     platform/ui/StyleManager.cpp
     platform/ui/StyleManager.h
+    platform/ui/TextSize.h
+    platform/ui/TouchScroll.cpp
+    platform/ui/TouchScroll.h
     platform/ui/View.cpp
     platform/ui/View.h
     platform/ui/ViewMenu.cpp

@@ -9,10 +9,10 @@
 #include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
 #include "plenor/fiche/ChoiceList.h"
 #include "plenor/fiche/IFicheView.h"
+#include "platform/ui/TouchScroll.h"
 #include "views/renderers/ListItemRenderer.h"
 
 #include <QMouseEvent>
-#include <QScroller>
 #include <QSet>
 
 namespace {
@@ -32,16 +32,15 @@ ZunoList::ZunoList(IFicheView *form, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // A finger drags the rows; a tap without a drag still reaches the rows.
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    ui::TouchScroll::enable(this);
     fitHeight();
 }
 
 ZunoList::~ZunoList()
 {
-    QScroller::ungrabGesture(viewport());
+    ui::TouchScroll::release(this);
 }
 
 void ZunoList::readTool()

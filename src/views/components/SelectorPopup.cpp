@@ -2,6 +2,7 @@
 
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/ScreenDensity.h"
+#include "platform/ui/TouchScroll.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/ZunoPopupManager.h"
@@ -47,6 +48,7 @@ SelectorPopup::SelectorPopup(Width width, Blank withBlank, QWidget *parent) : QW
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
+    ui::TouchScroll::enable(scroll);
     auto *body = new QWidget;
     m_content = new QVBoxLayout(body);
     m_content->setContentsMargins(16, 0, 16, 0);

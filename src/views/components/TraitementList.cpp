@@ -4,6 +4,7 @@
 
 #include "platform/ui/PopupLayer.h"
 #include "platform/ui/ScreenDensity.h"
+#include "platform/ui/TouchScroll.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/ZunoPopupManager.h"
@@ -15,7 +16,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScroller>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,11 +56,10 @@ TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
     m_liste->setUniformItemSizes(true);
     m_liste->setSelectionMode(QAbstractItemView::SingleSelection);
     m_liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_liste->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_liste->setMouseTracking(true);
     m_liste->viewport()->setAutoFillBackground(false);
     m_liste->setAutoFillBackground(false);
-    QScroller::grabGesture(m_liste->viewport(), QScroller::LeftMouseButtonGesture);
+    ui::TouchScroll::enable(m_liste);
     column->addWidget(m_liste, 1);
 
     connect(m_liste, &QListView::clicked, this, &TraitementList::choose);
@@ -69,7 +68,7 @@ TraitementList::TraitementList(QWidget *parent) : QWidget(parent)
 
 TraitementList::~TraitementList()
 {
-    QScroller::ungrabGesture(m_liste->viewport());
+    ui::TouchScroll::release(m_liste);
 }
 
 int TraitementList::maxHeightFor() const

@@ -1,5 +1,6 @@
 #include "ColisList.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/models/ColisListModel.h"
 #include "views/renderers/ColisListItemRenderer.h"
 
@@ -11,6 +12,6 @@ ColisList::ColisList(ColisListModel *model, QWidget *parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(this);
 }

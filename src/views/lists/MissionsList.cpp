@@ -1,5 +1,6 @@
 #include "MissionsList.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/models/MissionsModel.h"
 #include "views/renderers/MissionsItemRenderer.h"
 
@@ -13,8 +14,10 @@ MissionsList::MissionsList(MissionsModel *model, QWidget *parent)
     setItemDelegate(new MissionsItemRenderer(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The list reads the finger itself: it follows a drag and, from its top,
+    // takes a drag down as the pull that refreshes it.
+    ui::TouchScroll::enable(this, ui::TouchScroll::IndicatorOnly);
 }
 
 double MissionsList::pullPosition() const
@@ -43,14 +46,21 @@ bool MissionsList::viewportEvent(QEvent *event)
         m_fired = false;
         m_pressAt = e->position().toPoint();
         m_pull = 0;
+        m_dragging = e->button() == Qt::LeftButton;
+        m_pressValue = verticalScrollBar()->value();
         break;
     }
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        const int dy = static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y();
+        if (m_dragging)
+            verticalScrollBar()->setValue(m_pressValue - dy);
         if (m_tracking)
-            setPull(static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y());
+            setPull(dy);
         break;
+    }
     case QEvent::MouseButtonRelease:
         m_tracking = false;
+        m_dragging = false;
         m_pull = 0;
         break;
     default:

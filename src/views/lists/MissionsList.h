@@ -31,5 +31,7 @@ private:
     bool m_tracking = false;
     bool m_fired = false;
     QPoint m_pressAt;
+    bool m_dragging = false;
+    int m_pressValue = 0; // the scroll position when the finger came down
     int m_pull = 0;
 };

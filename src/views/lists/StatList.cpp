@@ -1,5 +1,6 @@
 #include "StatList.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/renderers/ChartItemRenderer.h"
 
 StatList::StatList(QWidget *parent)
@@ -9,8 +10,9 @@ StatList::StatList(QWidget *parent)
     setItemDelegate(m_renderer);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui::TouchScroll::enable(this);
 }
 
 int StatList::selectedIndex() const

@@ -1,10 +1,10 @@
 #include "SuiviList.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/renderers/SuiviItemDelegate.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QScroller>
 #include <QUrl>
 
 SuiviList::SuiviList(const SuiviTables *tables, QWidget *parent)
@@ -16,11 +16,9 @@ SuiviList::SuiviList(const SuiviTables *tables, QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     setUniformItemSizes(false);
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    ui::TouchScroll::enable(this);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
         if (!index.isValid())
             return;
@@ -47,7 +45,7 @@ SuiviList::SuiviList(const SuiviTables *tables, QWidget *parent)
 
 SuiviList::~SuiviList()
 {
-    QScroller::ungrabGesture(viewport());
+    ui::TouchScroll::release(this);
 }
 
 void SuiviList::invalidateRows()

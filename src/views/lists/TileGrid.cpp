@@ -1,11 +1,11 @@
 #include "TileGrid.h"
 
+#include "platform/ui/TouchScroll.h"
 #include "views/models/CarouselModel.h"
 #include "views/renderers/CarouselItemRenderer.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
-#include <QScroller>
 #include <QVariantAnimation>
 
 TileGrid::TileGrid(QWidget *parent)
@@ -22,18 +22,15 @@ TileGrid::TileGrid(QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A phone shows no scroll bars; one coming and going would change the
-    // column width under the tiles.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setFrameShape(QFrame::NoFrame);
     setSpacing(0);
     viewport()->setAutoFillBackground(false);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("QListView { background: transparent; }"));
     setItemDelegate(m_renderer);
-    // No scroll bars on a phone: the list follows the finger.
-    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    // No scroll bar coming and going to change the column width under the
+    // tiles: the grid follows the finger, with an indicator over its edge.
+    ui::TouchScroll::enable(this);
 
     m_scaleEffect->setStartValue(1.0);
     m_scaleEffect->setEndValue(0.95);
@@ -51,7 +48,7 @@ TileGrid::TileGrid(QWidget *parent)
 
 TileGrid::~TileGrid()
 {
-    QScroller::ungrabGesture(viewport());
+    ui::TouchScroll::release(this);
 }
 
 void TileGrid::setColumnCount(int columns)

@@ -1,5 +1,7 @@
 #include "ChartItemRenderer.h"
 
+#include "platform/ui/FittedText.h"
+
 #include <QPainter>
 
 ChartItemRenderer::ChartItemRenderer(QObject *parent)
@@ -19,9 +21,9 @@ void ChartItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &opt
     font.setPointSizeF(font.pointSizeF() * 1.15);
     painter->setFont(font);
     painter->setPen(QColor(0x333333));
-    const QString text = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                           r.width() - 32);
-    painter->drawText(r.adjusted(16, 0, -16, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    const QRect textRect = r.adjusted(16, 0, -16, 0);
+    painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
+                      ui::FittedText::fit(index.data(Qt::DisplayRole).toString(), font, textRect.size()));
     painter->restore();
 }
 

@@ -38,7 +38,8 @@ void ColisListItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->setPen(QColor(0x66, 0x66, 0x66));
     painter->drawText(top, Qt::AlignRight | Qt::AlignVCenter,
                       index.data(ColisListModel::CodeRegroupementRole).toString());
-    painter->setPen(QColor(0x84, 0x75, 0xAE));
+    // Darker than the band's purple, to read on the scanned rows' green.
+    painter->setPen(QColor(0x5B, 0x4E, 0x9E));
     painter->drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter,
                       index.data(ColisListModel::LibAnomalieRole).toString());
     painter->setPen(QColor(0x66, 0x66, 0x66));

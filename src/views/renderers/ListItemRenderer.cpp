@@ -1,6 +1,7 @@
 #include "ListItemRenderer.h"
 
 #include "plenor/fiche/ZunoListModel.h"
+#include "platform/ui/FittedText.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 
@@ -40,6 +41,6 @@ void ListItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &opti
     painter->setPen(ticked ? QColor(Qt::white) : option.palette.color(QPalette::Text));
     const QRect textRect(x, r.top(), r.right() - x - 8, r.height());
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                      option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
+                      ui::FittedText::fit(index.data().toString(), option.font, textRect.size()));
     painter->restore();
 }

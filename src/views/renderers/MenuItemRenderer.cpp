@@ -1,5 +1,6 @@
 #include "MenuItemRenderer.h"
 
+#include "platform/ui/FittedText.h"
 #include "views/models/MenuModel.h"
 
 #include <QPainter>
@@ -90,8 +91,7 @@ void MenuItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &opti
     font.setPointSizeF(font.pointSizeF() * (g.bold ? 1.15 : 1.1));
     painter->setFont(font);
     painter->setPen(g.bold ? m_accent.darker(160) : m_text);
-    const QString title = painter->fontMetrics().elidedText(
-        index.data(Qt::DisplayRole).toString(), Qt::ElideRight, g.title.width());
-    painter->drawText(g.title, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, title);
+    painter->drawText(g.title, Qt::AlignVCenter | Qt::AlignLeft,
+                      ui::FittedText::fit(index.data(Qt::DisplayRole).toString(), font, g.title.size()));
     painter->restore();
 }

@@ -1,5 +1,7 @@
 #include "SelectionMultipleItemRenderer.h"
 
+#include "platform/ui/FittedText.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,9 +61,8 @@ void SelectionMultipleItemRenderer::paint(QPainter *painter, const QStyleOptionV
     font.setPointSizeF(font.pointSizeF() * 1.1);
     painter->setFont(font);
     painter->setPen(m_text);
-    const QString text = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
-                                                           Qt::ElideRight, g.text.width());
-    painter->drawText(g.text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, text);
+    painter->drawText(g.text, Qt::AlignVCenter | Qt::AlignLeft,
+                      ui::FittedText::fit(index.data(Qt::DisplayRole).toString(), font, g.text.size()));
     painter->restore();
 }
 

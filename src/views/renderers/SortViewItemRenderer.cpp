@@ -1,5 +1,6 @@
 #include "SortViewItemRenderer.h"
 
+#include "platform/ui/FittedText.h"
 #include "services/utilities/Ressources.h"
 #include "views/models/SortModel.h"
 
@@ -88,9 +89,8 @@ void SortViewItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &
     font.setBold(checked);
     painter->setFont(font);
     painter->setPen(m_text);
-    const QString caption = painter->fontMetrics().elidedText(index.data(Qt::DisplayRole).toString(),
-                                                              Qt::ElideRight, g.label.width());
-    painter->drawText(g.label, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, caption);
+    painter->drawText(g.label, Qt::AlignVCenter | Qt::AlignLeft,
+                      ui::FittedText::fit(index.data(Qt::DisplayRole).toString(), font, g.label.size()));
 
     painter->drawPixmap(g.arrowUp, Ressources::icon_arrow_up.pixmap(g.arrowUp.size()));
     painter->drawPixmap(g.arrowDown, Ressources::icon_arrow_down.pixmap(g.arrowDown.size()));

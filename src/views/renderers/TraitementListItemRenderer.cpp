@@ -2,6 +2,7 @@
 
 #include "views/components/TraitementListModel.h"
 
+#include "platform/ui/FittedText.h"
 #include "platform/ui/Picture.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
@@ -54,6 +55,6 @@ void TraitementListItemRenderer::paint(QPainter *painter, const QStyleOptionView
     painter->setPen(QColor::fromRgb(css->colorOf(QStringLiteral("card"))));
     const QRect textRect(x, r.top(), r.right() - x - 12, r.height());
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                      QFontMetrics(opt.font).elidedText(opt.text, Qt::ElideRight, textRect.width()));
+                      ui::FittedText::fit(opt.text, opt.font, textRect.size()));
     painter->restore();
 }

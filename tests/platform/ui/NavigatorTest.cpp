@@ -234,7 +234,7 @@ TEST_F(NavigatorTest, ActionBarShowsTheActiveViewsTitleAndContent)
     EXPECT_TRUE(hidden->isVisible());
 }
 
-TEST_F(NavigatorTest, ALongTitleEndsInAnEllipsisNotACutLetter)
+TEST_F(NavigatorTest, ALongTitleGoesOnOverTwoLinesThenEndsInAnEllipsisNotACutLetter)
 {
     const QString longTitle = QStringLiteral("Ordres de transport en attente de validation par l'exploitant");
     window.resize(320, 600);
@@ -250,7 +250,19 @@ TEST_F(NavigatorTest, ALongTitleEndsInAnEllipsisNotACutLetter)
     QCoreApplication::processEvents();
     EXPECT_EQ(nav.activeView()->title(), longTitle);
     EXPECT_TRUE(title->text().endsWith(QChar(0x2026))) << title->text().toStdString();
-    EXPECT_LE(title->fontMetrics().horizontalAdvance(title->text()), title->contentsRect().width());
+    const QStringList lines = title->text().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.size(), 2) << title->text().toStdString();
+    for (const QString &line : lines) {
+        EXPECT_LE(title->fontMetrics().horizontalAdvance(line), title->contentsRect().width()) << line.toStdString();
+    }
+    EXPECT_TRUE(longTitle.startsWith(lines.first())) << lines.first().toStdString();
+
+    // A title that two lines hold is shown whole.
+    nav.activeView()->setTitle(QStringLiteral("Ordres de transport en attente"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(title->text().contains(QChar(0x2026))) << title->text().toStdString();
+    EXPECT_EQ(title->text().simplified(), QStringLiteral("Ordres de transport en attente"));
+    nav.activeView()->setTitle(longTitle);
 
     window.resize(1400, 600);
     QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "plenor/fiche/ZunoList.h"
 #include "plenor/fiche/ZunoListModel.h"
 #include "plenor/fiche/ZunoRadioGroup.h"
+#include "platform/ui/ScrollIndicator.h"
 #include "views/components/SpinnerList.h"
 #include "views/components/TrelmoRadioButton.h"
 #include "views/components/ZunoComboBoxSelector.h"
@@ -117,15 +118,22 @@ TEST_F(ListFieldTest, ToolModeOpensThePickerWithTheWholeChoiceList)
     EXPECT_EQ(form.pickers.size(), 1u);
 }
 
-TEST_F(ListFieldTest, TheScrollBarOfAToolListOpensNothing)
+TEST_F(ListFieldTest, TheScrollIndicatorOfAToolListOpensNothing)
 {
     auto *list = make<ZunoList>();
-    list->setProperties(props(QStringLiteral("a,1,b,2,c,3,d,4,e,5,f,6,g,7,h,8"), QStringLiteral(",,,OUTIL")));
+    list->setProperties(props(QStringLiteral("a,1,b,2,c,3,d,4,e,5,f,6,g,7,h,8,i,9,j,10,k,11,l,12,m,13,n,14,o,15,p,16"),
+                              QStringLiteral(",,,OUTIL")));
     QCoreApplication::processEvents();
-    QScrollBar *bar = list->verticalScrollBar();
-    ASSERT_TRUE(bar->isVisible());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 4));
+    ui::ScrollIndicator *indicator = ui::ScrollIndicator::of(list);
+    ASSERT_NE(indicator, nullptr);
+    ASSERT_TRUE(indicator->isVisible());
+    ASSERT_TRUE(indicator->isDraggable());
+    const QPoint thumb = indicator->thumbRect().center();
+    QTest::mousePress(indicator, Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(indicator, QPoint(thumb.x(), indicator->height() - 1));
+    QTest::mouseRelease(indicator, Qt::LeftButton, {}, QPoint(thumb.x(), indicator->height() - 1));
     EXPECT_TRUE(form.pickers.empty());
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(form.pickers.size(), 1u);
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/MobileWindow.h"
 #include "platform/ui/Navigator.h"
 #include "plenor/fiche/IFicheView.h"
+#include "platform/ui/TouchScroll.h"
 #include "plenor/fiche/ZunoColorChooser.h"
 #include "plenor/fiche/ZunoComboBox.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
@@ -51,6 +52,8 @@ public:
         auto *scroll = m_scroll = new QScrollArea(this);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ui::TouchScroll::enable(scroll); // as the form screen scrolls
         auto *content = new QWidget;
         m_column = new QVBoxLayout(content);
         m_column->setContentsMargins(16, 12, 16, 12);

@@ -33,7 +33,7 @@ TEST(TrelmoRadioButtonTest, SelectedButtonsTakeTheirOwnColour)
         {"selected", 0x336699, true, true, false, QColor(0x33, 0x66, 0x99)},
         {"selected, default colour", std::nullopt, true, true, false, QColor(0xDD, 0xDD, 0xDD)},
         {"selected and disabled", 0x336699, true, false, false, QColor(0x33, 0x66, 0x99, 64)},
-        {"selected and pressed: the base paint", 0x336699, true, true, true, QColor(0xF7, 0xF7, 0xF9)},
+        {"selected and pressed", 0x336699, true, true, true, QColor(0x33, 0x66, 0x99)},
         {"not selected", 0x336699, false, true, false, QColor(0xF7, 0xF7, 0xF9)},
         {"pressed", 0x336699, false, true, true, QColor(0xF7, 0xF7, 0xF7)}, // 0xEEEEEE under white at 0.5
         {"disabled", 0x336699, false, false, false, QColor(0xDD, 0xDD, 0xDD, 128)},

@@ -1,5 +1,6 @@
 #include "TrelmoButtonSkin.h"
 
+#include "platform/ui/Contrast.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 
@@ -21,6 +22,15 @@ QColor withAlpha(QColor c, qreal alpha)
 QColor theme(const char *name, const char *property = "color")
 {
     return QColor::fromRgb(Ressources::css()->colorOf(QLatin1String(name), QLatin1String(property)));
+}
+
+// The colour a panel shows: its overlay laid over its background.
+QColor groundOf(const TrelmoButtonSkin::Paints &p)
+{
+    const qreal a = p.overlay.alphaF();
+    return QColor::fromRgbF(p.background.redF() * (1 - a) + p.overlay.redF() * a,
+                            p.background.greenF() * (1 - a) + p.overlay.greenF() * a,
+                            p.background.blueF() * (1 - a) + p.overlay.blueF() * a);
 }
 
 } // namespace
@@ -88,7 +98,8 @@ void TrelmoButtonSkin::polish(QPalette &p)
         p.setColor(group, QPalette::ButtonText, cardInk);
         p.setColor(group, QPalette::Highlight, theme("actionBar", "backgroundColor"));
         p.setColor(group, QPalette::HighlightedText, theme("actionBar"));
-        p.setColor(group, QPalette::PlaceholderText, withAlpha(cardInk, 0.45));
+        // Hints in inputs, search fields among them, still read at 4.5:1.
+        p.setColor(group, QPalette::PlaceholderText, withAlpha(cardInk, 0.7));
     }
     p.setColor(QPalette::Disabled, QPalette::Window, screen);
     p.setColor(QPalette::Disabled, QPalette::Base, card);
@@ -107,14 +118,7 @@ void TrelmoButtonSkin::drawPrimitive(PrimitiveElement element, const QStyleOptio
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    State state = State::Up;
-    if (!(option->state & State_Enabled))
-        state = State::Disabled;
-    else if (option->state & (State_Sunken | State_On))
-        state = State::Down;
-    else if (option->state & State_MouseOver)
-        state = State::Over;
-    const Paints p = paintsFor(state, option->palette.color(QPalette::Active, QPalette::Button));
+    const Paints p = paintsFor(stateOf(option), option->palette.color(QPalette::Active, QPalette::Button));
 
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -155,6 +159,28 @@ void TrelmoButtonSkin::drawControl(ControlElement element, const QStyleOption *o
             return;
         }
     }
+    if (element == CE_PushButtonLabel && (option->state & State_Enabled)) {
+        auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
+        if (button && !(button->features & QStyleOptionButton::Flat)) {
+            // A light label on a bar button would vanish on the grey of the
+            // pointer or the green of a finger: the label takes the ink that
+            // reads on the panel as drawn.
+            const QColor ground =
+                groundOf(paintsFor(stateOf(option), option->palette.color(QPalette::Active, QPalette::Button)));
+            const QColor ink = option->palette.color(QPalette::ButtonText);
+            const QColor dark = theme("card");
+            const QColor other = ui::Contrast::ratio(ground, dark) >= ui::Contrast::ratio(ground, Qt::white)
+                ? dark
+                : QColor(Qt::white);
+            const QColor readable = ui::Contrast::readableOn(ground, ink, other);
+            if (readable != ink) {
+                QStyleOptionButton label = *button;
+                label.palette.setColor(QPalette::ButtonText, readable);
+                QProxyStyle::drawControl(element, &label, painter, widget);
+                return;
+            }
+        }
+    }
     if (element == CE_PushButtonLabel && !(option->state & State_Enabled)) {
         // The whole disabled skin is at half opacity, its label with it; the
         // palette's own faded ink on top of that would leave it unreadable.
@@ -172,6 +198,17 @@ void TrelmoButtonSkin::drawControl(ControlElement element, const QStyleOption *o
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+TrelmoButtonSkin::State TrelmoButtonSkin::stateOf(const QStyleOption *option)
+{
+    if (!(option->state & State_Enabled))
+        return State::Disabled;
+    if (option->state & (State_Sunken | State_On))
+        return State::Down;
+    if (option->state & State_MouseOver)
+        return State::Over;
+    return State::Up;
 }
 
 QSize TrelmoButtonSkin::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,

@@ -7,7 +7,8 @@
 // application (QApplication::setStyle): push buttons get a rounded panel
 // (shadow, fill, highlight, border), at least 60 high, that turns grey under
 // the pointer and green while pressed; the palette takes the theme's
-// colours. Icons and labels keep their own colours. Check box indicators and
+// colours. Icons keep their own colours; a label keeps its own unless it
+// would not read on the panel of the state. Check box indicators and
 // slider handles are touch-sized.
 class TrelmoButtonSkin : public QProxyStyle
 {
@@ -35,6 +36,7 @@ public:
     };
     // chrome: the palette's button colour, the base of the up state.
     Paints paintsFor(State state, const QColor &chrome) const;
+    static State stateOf(const QStyleOption *option);
 
     QPalette standardPalette() const override;
     void polish(QPalette &palette) override;

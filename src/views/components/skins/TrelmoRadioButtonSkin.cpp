@@ -2,9 +2,13 @@
 
 #include "views/components/TrelmoRadioButton.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +16,20 @@ QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(alpha);
     return c;
+}
+
+// The label's font: the button's, made just small enough for its widest word
+// to fit the width, so that no word is cut in a narrow button.
+QFont fittedFont(QFont font, const QString &text, qreal width)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    qreal widest = 0;
+    const QFontMetricsF metrics(font);
+    for (const QString &word : text.split(spaces, Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    if (widest > width && width > 0 && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * std::max(0.7, width / widest));
+    return font;
 }
 
 // The paints of the up state, which the other states change in part.
@@ -37,8 +55,6 @@ TrelmoRadioButtonSkin::Paints TrelmoRadioButtonSkin::paintsFor(State state, quin
     const QColor selected = QColor::fromRgb(selectedColour);
     switch (state) {
     case State::Up:
-    case State::OverAndSelected:
-    case State::DownAndSelected:
         break;
     case State::Over:
         p.background = QColor::fromRgb(0xBBBDBD);
@@ -59,6 +75,18 @@ TrelmoRadioButtonSkin::Paints TrelmoRadioButtonSkin::paintsFor(State state, quin
         break;
     case State::UpAndSelected:
         p.background = selected;
+        break;
+    // The pointer or a finger on a selected button never hides its colour;
+    // only the highlight and the border tell of it.
+    case State::OverAndSelected:
+        p.background = selected;
+        p.highlightAlpha = 0.22;
+        p.border = QColor::fromRgb(0xBDBDBD);
+        break;
+    case State::DownAndSelected:
+        p.background = selected;
+        p.highlightAlpha = 0.12;
+        p.border = Qt::white;
         break;
     case State::DisabledAndSelected:
         p.background = withAlpha(selected, 0.25);
@@ -110,7 +138,8 @@ void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &bu
     QColor ink = button.palette().color(QPalette::Active, QPalette::ButtonText);
     ink.setAlphaF(ink.alphaF() * p.labelAlpha);
     painter.setPen(ink);
-    painter.setFont(button.font());
-    painter.drawText(r.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, text);
+    const QRectF room = r.adjusted(6, 4, -6, -4);
+    painter.setFont(fittedFont(button.font(), text, room.width()));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter.restore();
 }

@@ -7,8 +7,8 @@ class QPainter;
 class TrelmoRadioButton;
 
 // The look of TrelmoRadioButton: a rounded panel (shadow, fill, highlight,
-// border) with the multi-line label. While selected and neither pressed nor
-// hovered it is filled with the button's own selected colour.
+// border) with the multi-line label. While selected it is filled with the
+// button's own selected colour, also under the pointer or a finger.
 class TrelmoRadioButtonSkin
 {
 public:

@@ -2,6 +2,9 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QStyleOptionButton>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -79,4 +82,44 @@ TEST(TrelmoButtonSkinTest, ADisabledLabelIsHalfAsStrongNotFainter)
     const int disabled = darkest();
     // The whole skin at half opacity: the label's ink halfway to white.
     EXPECT_NEAR(disabled, (enabled + 255) / 2, 12) << enabled;
+}
+
+// A bar button's white label turns dark where the panel turns light: under
+// the pointer (grey) and the finger (green); it stays white on the bar.
+TEST(TrelmoButtonSkinTest, ALabelKeepsReadingOnEveryState)
+{
+    TrelmoButtonSkin skin;
+    QPushButton button(QStringLiteral("Retour"));
+    button.setStyle(&skin);
+    QPalette bar = skin.standardPalette();
+    bar.setColor(QPalette::Button, QColor(0x4A, 0x3F, 0x8C));
+    bar.setColor(QPalette::ButtonText, Qt::white);
+    button.setPalette(bar);
+    button.resize(160, 60);
+    // The label's extreme ink: the lightest and the darkest grey in its middle.
+    const auto inks = [&] {
+        QImage img(button.size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        button.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        int lightest = 0, darkest = 255;
+        for (int y = 22; y < 40; ++y) {
+            for (int x = 40; x < 120; ++x) {
+                lightest = qMax(lightest, qGray(img.pixel(x, y)));
+                darkest = qMin(darkest, qGray(img.pixel(x, y)));
+            }
+        }
+        return std::pair{lightest, darkest};
+    };
+    const auto [upLight, upDark] = inks();
+    EXPECT_GT(upLight, 230) << "white label on the bar";
+    button.setDown(true);
+    const auto [downLight, downDark] = inks();
+    EXPECT_LT(downDark, 90) << "dark label on the pressed green";
+    button.setDown(false);
+    button.setAttribute(Qt::WA_UnderMouse);
+    QStyleOptionButton hovered;
+    hovered.initFrom(&button);
+    ASSERT_TRUE(hovered.state & QStyle::State_MouseOver);
+    const auto [overLight, overDark] = inks();
+    EXPECT_LT(overDark, 90) << "dark label on the hover grey";
 }
