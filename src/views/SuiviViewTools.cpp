@@ -72,11 +72,6 @@ bool isPinch(QEvent *event)
 
 void SuiviView::setUpTools()
 {
-    // The input stands in the title bar: it keeps the colours of an input.
-    QPalette palette = m_search->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::PlaceholderText})
-        palette.setColor(role, QApplication::palette().color(role));
-    m_search->setPalette(palette);
     connect(m_search, &QLineEdit::textEdited, this, &SuiviView::searchTextInput_changeHandler);
     connect(m_searchButton, &QToolButton::clicked, this, &SuiviView::searchButton_clickHandler);
     connect(m_magnifierButton, &QToolButton::clicked, this, &SuiviView::openSearchState);
