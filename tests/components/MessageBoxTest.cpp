@@ -262,8 +262,7 @@ TEST_F(MessageBoxTest, ABoxShownWhileAScreenSlidesInIsCentredOnTheWindow)
 
     window.navigator()->pushView([] { return new ui::View; });
     ASSERT_NE(screen()->x(), 0) << "the new screen is still sliding in";
-    MessageBox *box = MessageBox::show(screen(), MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Erreur"),
-                                       QString());
+    MessageBox *box = MessageBox::show(screen(), MessageBox::MB_OK, {}, QStringLiteral("Erreur"), QString());
     ui::Navigator::setTransitionsEnabled(transitions);
     EXPECT_EQ(box->geometry(), atRest);
     EXPECT_NEAR(box->geometry().center().x(), window.rect().center().x(), 1);
