@@ -84,7 +84,7 @@ void MissionsView::refresh()
 
 void MissionsView::onBack()
 {
-    ui::KeyDownEvent back(Qt::Key_Back);
+    ui::KeyDownEvent back(Qt::Key_Back, window());
     TrelmoMobiliteContext::keyDownEvent(&back);
     if (ui::Navigator *nav = navigator())
         nav->popView();

@@ -311,16 +311,15 @@ void SuiviView::_onKeyDown(ui::KeyDownEvent *event)
 {
     if (!event || !isActive())
         return;
-    // Not consumed: the window's own Back (leaving the screen) follows.
     if (event->key() == Qt::Key_Search)
         openSearchState();
     else if (event->key() == Qt::Key_Back)
-        ZunoPopupManager::removePopup();
+        TrelmoMobiliteContext::keyDownEvent(event);
 }
 
 void SuiviView::onBack()
 {
-    ui::KeyDownEvent back(Qt::Key_Back);
+    ui::KeyDownEvent back(Qt::Key_Back, window());
     TrelmoMobiliteContext::keyDownEvent(&back);
     if (ui::Navigator *nav = navigator())
         nav->popView();

@@ -120,7 +120,7 @@ TEST_F(MessageBoxTest, PendingBoxSurvivesBackAndGoesOnlyByDispose)
     window.dispatchKey(Qt::Key_Back);
     QTest::keyClick(&window, Qt::Key_Escape);
     flushDeletes();
-    EXPECT_EQ(window.navigator()->length(), 1); // Back still left the screen
+    EXPECT_EQ(window.navigator()->length(), 2); // the box keeps its screen
     ASSERT_FALSE(box.isNull());
     EXPECT_TRUE(box->isVisible());
 
@@ -158,10 +158,11 @@ TEST_F(MessageBoxTest, ABoxLeavesTheActionPopupInItsSlot)
     EXPECT_TRUE(actions->isVisible());
     EXPECT_EQ(layer()->frontPopup(), box);
 
-    // Back empties the slot but leaves the box.
+    // Back is for the box, which it leaves: nothing moves.
     window.dispatchKey(Qt::Key_Back);
-    EXPECT_FALSE(actions->isVisible());
+    EXPECT_TRUE(actions->isVisible());
     EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(ZunoPopupManager::currentPopup(), actions);
 }
 
 TEST_F(MessageBoxTest, ServerTextsArePlainAndMissingOnesEmpty)

@@ -440,7 +440,7 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     EXPECT_TRUE(view->listensForPinch());
 }
 
-TEST_F(SuiviViewToolsTest, BackTakesThePopupAlong)
+TEST_F(SuiviViewToolsTest, BackClosesThePopupFirst)
 {
     SuiviView *view = openTracking();
     ASSERT_TRUE(view);
@@ -450,13 +450,16 @@ TEST_F(SuiviViewToolsTest, BackTakesThePopupAlong)
     WAIT_UNTIL(active() != view);
     EXPECT_FALSE(ZunoPopupManager::currentPopup());
 
+    // The Back key closes the popup and keeps the list; the next one leaves.
     view = openTracking();
     ASSERT_TRUE(view);
     view->menuMdl()->trigger();
     ASSERT_TRUE(popup());
     window->dispatchKey(Qt::Key_Back);
-    WAIT_UNTIL(active() != view);
     EXPECT_FALSE(ZunoPopupManager::currentPopup());
+    EXPECT_EQ(active(), view);
+    window->dispatchKey(Qt::Key_Back);
+    WAIT_UNTIL(active() != view);
 
     // The Search key opens the bar.
     view = openTracking();
