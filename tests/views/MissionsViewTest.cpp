@@ -138,8 +138,15 @@ TEST_F(MissionsViewTest, DeleteLeavesTheRowsUntilTheScreenIsOpenedAgain)
     EXPECT_EQ(keys(open()), QStringList{"Libre"});
 }
 
-TEST_F(MissionsViewTest, SendGoesAtOnceAndAPullShowsTheNewStates)
+TEST_F(MissionsViewTest, SendGoesAtOnceAndTheRowsShowTheAnswer)
 {
+    // The server answers when the test says.
+    QList<AMFProxy::ReponseCallback> answers;
+    pool->setTransport([&](const QList<amf::Ptr<Pair>> &pairs, const QString &, AMFProxy::ReponseCallback onResult,
+                           AMFProxy::FaultHandler) {
+        sent.append(int(pairs.size()));
+        answers.append(onResult);
+    });
     const MissionPtr m = validatedFreeScan();
     MissionsView *view = open();
     ASSERT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "En attente d'envoi");
@@ -149,17 +156,28 @@ TEST_F(MissionsViewTest, SendGoesAtOnceAndAPullShowsTheNewStates)
     view->ManagePoolButton()->click();
     ASSERT_EQ(sent, QList<int>{1});
     EXPECT_EQ(m->State, Mission::STATE_SENT);
+    EXPECT_EQ(resets, 0) << "the rows wait for the answer";
+
+    auto confirm = RemoteObjectFactory::serveur_reponse();
+    auto pair = RemoteObjectFactory::pair();
+    pair->type = QStringLiteral("MissionCallback");
+    pair->cle = QString::number(m->CleMission);
+    pair->valeur = QStringLiteral("OK");
+    confirm->pairs = amf::makeList({amf::Value(pair)});
+    ASSERT_EQ(answers.size(), 1);
+    answers.takeFirst()(confirm);
+    EXPECT_EQ(resets, 1) << "the answer is drawn without a pull";
+    EXPECT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "Reçu par le TMS");
+    EXPECT_EQ(at(view, 0, MissionsModel::AttemptsRole).toString(), "1 tentative");
 
     pull(view->MissionsListView(), 0.2);
-    EXPECT_EQ(resets, 0) << "a pull of less than a quarter changes nothing";
+    EXPECT_EQ(resets, 1) << "a pull of less than a quarter changes nothing";
     pull(view->MissionsListView(), 0.4);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "En cours d'envoi");
-    EXPECT_EQ(at(view, 0, MissionsModel::AttemptsRole).toString(), "1 tentative");
+    EXPECT_EQ(resets, 2);
 
     view->MissionsListView()->setEnabled(false);
     pull(view->MissionsListView(), 0.6);
-    EXPECT_EQ(resets, 1) << "a disabled list is not refreshed";
+    EXPECT_EQ(resets, 2) << "a disabled list is not refreshed";
 }
 
 TEST_F(MissionsViewTest, Screenshot)
