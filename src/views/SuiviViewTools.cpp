@@ -25,6 +25,7 @@
 #include "views/SortView.h"
 #include "views/SuiviRowMerge.h"
 #include "views/components/TraitementList.h"
+#include "views/lists/ListPull.h"
 #include "views/lists/SuiviList.h"
 #include "views/models/SuiviFilterModel.h"
 #include "views/models/SuiviModel.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QPinchGesture>
 #include <QPushButton>
-#include <QScrollEvent>
 #include <QScroller>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +88,7 @@ void SuiviView::setUpTools()
     props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                           QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
     scroller->setScrollerProperties(props);
+    connect(new ListPull(m_list), &ListPull::pulled, this, &SuiviView::onPull);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     grabGesture(Qt::PinchGesture);
@@ -106,10 +107,7 @@ bool SuiviView::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn && m_searchOpen)
             hideSearchBar();
     } else if (watched == m_list->viewport()) {
-        if (event->type() == QEvent::Scroll) {
-            const auto *scroll = static_cast<QScrollEvent *>(event);
-            onScroll(scroll->contentPos().y() + scroll->overshootDistance().y());
-        } else if (isPinch(event)) {
+        if (isPinch(event)) {
             onZoom();
         }
     }
@@ -292,12 +290,10 @@ void SuiviView::refreshQuery()
     loadList();
 }
 
-void SuiviView::onScroll(qreal position)
+void SuiviView::onPull()
 {
     // Not while waiting: the list is disabled then.
-    if (!m_list->isEnabled() || m_list->height() <= 0)
-        return;
-    if (position / m_list->height() < -0.25)
+    if (m_list->isEnabled())
         refreshQuery();
 }
 

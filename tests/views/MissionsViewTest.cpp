@@ -3,13 +3,13 @@
 #include "views/MissionsView.h"
 
 #include "ScanScreensFixture.h"
+#include "support/FingerPull.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "views/ScreenTargets.h"
 #include "views/lists/MissionsList.h"
 #include "views/models/MissionsModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
@@ -51,21 +51,7 @@ protected:
         return out;
     }
 
-    // A drag on the list from its top by that share of its height.
-    static void pull(MissionsList *list, double share)
-    {
-        QWidget *viewport = list->viewport();
-        const QPoint from(viewport->width() / 2, 5);
-        const QPoint to = from + QPoint(0, int(viewport->height() * share));
-        const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &e);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step)
-            send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    }
+    static void pull(MissionsList *list, double share) { fingerpull::pull(list, share); }
 
     std::unique_ptr<QAbstractItemModelTester> tester;
 };

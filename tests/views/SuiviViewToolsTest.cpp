@@ -5,6 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "SuiviListFixture.h"
+#include "support/FingerPull.h"
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -32,7 +33,6 @@
 #include <QPinchGesture>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollEvent>
 #include <QToolButton>
 #include <QVariantMap>
 
@@ -400,30 +400,38 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     SuiviView *view = openTracking();
     ASSERT_TRUE(view);
     QWidget *viewport = view->list()->viewport();
-    const int h = view->list()->height();
-    ASSERT_GT(h, 0);
-    auto pull = [&](double share) {
-        QScrollEvent e(QPointF(0, 0), QPointF(0, -share * h), QScrollEvent::ScrollUpdated);
-        QCoreApplication::sendEvent(viewport, &e);
+    ASSERT_GT(view->list()->height(), 0);
+    auto settle = [&] {
+        WAIT_UNTIL(fingerpull::atRest(view->list()));
+        QTest::qWait(50);
     };
+    // The server answers at once: one pull, one request, measured on the
+    // finger's travel.
     const int before = listCalls();
-    gateway.delay(QStringLiteral("suiviGetSuivi"), 300);
-    pull(0.20);
-    QTest::qWait(50);
+    fingerpull::pull(view->list(), 0.20);
+    settle();
     EXPECT_EQ(listCalls(), before);
     EXPECT_FALSE(view->isWaiting());
-    pull(0.30);
-    EXPECT_TRUE(view->isWaiting());
+    fingerpull::pull(view->list(), 0.30);
     WAIT_UNTIL(listCalls() == before + 1);
+    settle();
+    EXPECT_EQ(listCalls(), before + 1);
+
     // While the wait shows, pulls and pinches start nothing.
-    pull(0.50);
+    gateway.delay(QStringLiteral("suiviGetSuivi"), 3000);
+    fingerpull::pull(view->list(), 0.30);
+    EXPECT_TRUE(view->isWaiting());
+    WAIT_UNTIL(listCalls() == before + 2);
+    settle();
+    ASSERT_TRUE(view->isWaiting());
+    fingerpull::pull(view->list(), 0.50);
     view->onZoom();
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 1);
-    WAIT_UNTIL(!view->isWaiting());
+    EXPECT_EQ(listCalls(), before + 2);
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
+    WAIT_UNTIL(!view->isWaiting());
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 1);
+    EXPECT_EQ(listCalls(), before + 2);
 
     // A pinch on the rows reloads once, then not before the next answer.
     EXPECT_TRUE(view->listensForPinch());
@@ -433,10 +441,10 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     QCoreApplication::sendEvent(viewport, &gesture);
     EXPECT_FALSE(view->listensForPinch());
     view->onZoom();
-    WAIT_UNTIL(listCalls() == before + 2);
+    WAIT_UNTIL(listCalls() == before + 3);
     WAIT_UNTIL(!view->isWaiting());
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
-    EXPECT_EQ(listCalls(), before + 2);
+    EXPECT_EQ(listCalls(), before + 3);
     EXPECT_TRUE(view->listensForPinch());
 }
 

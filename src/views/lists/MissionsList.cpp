@@ -1,10 +1,8 @@
 #include "MissionsList.h"
 
+#include "views/lists/ListPull.h"
 #include "views/models/MissionsModel.h"
 #include "views/renderers/MissionsItemRenderer.h"
-
-#include <QMouseEvent>
-#include <QScrollBar>
 
 MissionsList::MissionsList(MissionsModel *model, QWidget *parent)
     : QListView(parent)
@@ -15,46 +13,5 @@ MissionsList::MissionsList(MissionsModel *model, QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-double MissionsList::pullPosition() const
-{
-    const int h = viewport()->height();
-    return h > 0 ? -double(m_pull) / h : 0;
-}
-
-void MissionsList::setPull(int pixels)
-{
-    m_pull = std::max(0, pixels);
-    if (!m_fired && isEnabled() && pullPosition() < -PullRatio) {
-        m_fired = true;
-        Q_EMIT pulledDown();
-    }
-}
-
-bool MissionsList::viewportEvent(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto *e = static_cast<QMouseEvent *>(event);
-        // A pull starts only with the list at its top.
-        m_tracking = e->button() == Qt::LeftButton
-            && verticalScrollBar()->value() == verticalScrollBar()->minimum();
-        m_fired = false;
-        m_pressAt = e->position().toPoint();
-        m_pull = 0;
-        break;
-    }
-    case QEvent::MouseMove:
-        if (m_tracking)
-            setPull(static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y());
-        break;
-    case QEvent::MouseButtonRelease:
-        m_tracking = false;
-        m_pull = 0;
-        break;
-    default:
-        break;
-    }
-    return QListView::viewportEvent(event);
+    connect(new ListPull(this), &ListPull::pulled, this, &MissionsList::pulledDown);
 }
