@@ -15,6 +15,8 @@
 #include "plenor/fiche/skins/ZunoPictureButtonSkin.h"
 #include "platform/ui/KeyDownEvent.h"
 #include "views/FicheFormFixture.h"
+#include "views/MenuView.h"
+#include "views/lists/MenuList.h"
 #include "views/ScanColisView.h"
 #include "views/ScreenTargets.h"
 #include "views/SelectionMultipleRequest.h"
@@ -51,6 +53,7 @@ protected:
         });
         savedConfig = ctx->currentSuiviConfig();
         savedContent = ctx->currentSuiviContent();
+        savedMenu = ctx->menuCollection;
     }
     void TearDown() override
     {
@@ -59,6 +62,7 @@ protected:
         ctx->purgeDictionaries();
         ctx->setCurrentSuiviConfig(savedConfig);
         ctx->setCurrentSuiviContent(savedContent);
+        ctx->menuCollection = savedMenu;
     }
 
     // Back as the keyboard sends it: to the widget with the focus, from
@@ -86,6 +90,21 @@ protected:
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
         QCoreApplication::processEvents();
+    }
+
+    // ---------------------------------------------------------------- menu
+
+    // One entry of a kind the menu does not handle.
+    MenuView *openMenu()
+    {
+        MenuEntry e;
+        e.id = QStringLiteral("m9");
+        e.mentitre = QStringLiteral("Export");
+        e.mentype = QStringLiteral("EXPORT");
+        e.menprog = QStringLiteral("exp");
+        ctx->menuCollection = {e};
+        nav->pushView<MenuView>();
+        return qobject_cast<MenuView *>(active());
     }
 
     // ---------------------------------------------------------------- list
@@ -188,6 +207,7 @@ protected:
     PictureSource::Factory sourcesBefore;
     amf::Ptr<Client_Suivi_Config> savedConfig;
     amf::Ptr<Serveur_Suivi_Content> savedContent;
+    QList<MenuEntry> savedMenu;
 };
 
 } // namespace
@@ -204,6 +224,20 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
         QString top; // the screen on top after Back
         QString shown; // what shows over it after Back
     } cases[] = {
+        {"menu", "nothing",
+         [&] {
+             openMenu();
+             return active();
+         },
+         "LoginView", ""},
+        {"menu", "box",
+         [&] {
+             auto *menu = openMenu();
+             QListView *rows = menu->menList();
+             tap(rows->viewport(), rows->visualRect(rows->model()->index(0, 0)).center());
+             return active();
+         },
+         "MenuView", "box Non ger\u00e9"},
         {"list", "nothing",
          [&] {
              gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(listWithRows())));
@@ -255,6 +289,14 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
              auto *photo = dynamic_cast<ZunoPictureButton *>(fiche->component(QStringLiteral("PHOTO")));
              tap(photo->skin()->listImages);
              EXPECT_EQ(over(), "PictureView");
+             return fiche;
+         },
+         "FicheView", ""},
+        {"form", "signature pad",
+         [&] {
+             FicheView *fiche = openFilledForm();
+             tap(dynamic_cast<ZunoSignatureButton *>(fiche->component(QStringLiteral("SIGN"))));
+             EXPECT_EQ(over(), "SignatureView");
              return fiche;
          },
          "FicheView", ""},
@@ -340,8 +382,11 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
         ASSERT_TRUE(active());
         EXPECT_EQ(active()->objectName().toStdString(), c.top.toStdString());
         EXPECT_EQ(over().toStdString(), c.shown.toStdString());
-        if (fiche && active() == fiche)
+        if (fiche && active() == fiche) {
             EXPECT_EQ(filledIn(fiche).toStdString(), FILLED.toStdString());
+            EXPECT_EQ(fiche->title(), QStringLiteral("Livraison"));
+            EXPECT_TRUE(fiche->actionBarVisible());
+        }
         if (!boxBefore.isEmpty()) {
             // The box still answers its own screen.
             MessageBox *box = boxes().last();
