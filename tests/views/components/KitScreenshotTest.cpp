@@ -320,7 +320,10 @@ TEST_F(KitScreenshotTest, MessageBoxDuringAScreenChange)
     MessageBox::show(screen(), MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Not supported"),
                      QStringLiteral("The Camera is not supported..."));
     ui::Navigator::setTransitionsEnabled(transitions);
-    save(window, QStringLiteral("message-box-screen-change.png"));
+    // At once, while the new screen is still on its way in.
+    EXPECT_NE(screen()->x(), 0);
+    const QString path = outputDir() + QStringLiteral("/message-box-screen-change.png");
+    EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
     for (QWidget *popup : window.popupLayer()->popups())
         if (auto *box = qobject_cast<MessageBox *>(popup))
             box->dispose();
