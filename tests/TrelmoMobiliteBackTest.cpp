@@ -14,7 +14,11 @@
 #include "plenor/fiche/ZunoSignatureButton.h"
 #include "plenor/fiche/skins/ZunoPictureButtonSkin.h"
 #include "platform/ui/KeyDownEvent.h"
+#include "frontal/TileHttpServer.h"
+#include "views/AccueilView.h"
 #include "views/FicheFormFixture.h"
+#include "views/lists/TileGrid.h"
+#include "views/models/CarouselModel.h"
 #include "views/MenuView.h"
 #include "views/lists/MenuList.h"
 #include "views/ScanColisView.h"
@@ -54,6 +58,7 @@ protected:
         savedConfig = ctx->currentSuiviConfig();
         savedContent = ctx->currentSuiviContent();
         savedMenu = ctx->menuCollection;
+        savedRoot = ctx->rootPlatform;
     }
     void TearDown() override
     {
@@ -63,6 +68,8 @@ protected:
         ctx->setCurrentSuiviConfig(savedConfig);
         ctx->setCurrentSuiviContent(savedContent);
         ctx->menuCollection = savedMenu;
+        ctx->rootPlatform = savedRoot;
+        ctx->menuCarousel.clear();
     }
 
     // Back as the keyboard sends it: to the widget with the focus, from
@@ -90,6 +97,22 @@ protected:
     {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
         QCoreApplication::processEvents();
+    }
+
+    // ---------------------------------------------------------------- home
+
+    // Two tiles: the menu and one of a type the home screen does not know.
+    AccueilView *openHome()
+    {
+        ctx->rootPlatform = tiles.root();
+        MenuEntry right;
+        right.id = QStringLiteral("m8");
+        right.menprog = QStringLiteral("exp.w");
+        ctx->menuCollection = {right};
+        tiles.body = "<carousel><menuitem label=\"Menu\" type=\"menu\"/>"
+                     "<menuitem label=\"Autre\" type=\"autre\" prog=\"exp\"/></carousel>";
+        nav->pushView<AccueilView>(QVariant::fromValue(loginAnswer));
+        return qobject_cast<AccueilView *>(active());
     }
 
     // ---------------------------------------------------------------- menu
@@ -208,6 +231,8 @@ protected:
     amf::Ptr<Client_Suivi_Config> savedConfig;
     amf::Ptr<Serveur_Suivi_Content> savedContent;
     QList<MenuEntry> savedMenu;
+    QString savedRoot;
+    TileHttpServer tiles;
 };
 
 } // namespace
@@ -224,6 +249,23 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
         QString top; // the screen on top after Back
         QString shown; // what shows over it after Back
     } cases[] = {
+        {"home", "nothing",
+         [&] {
+             AccueilView *home = openHome();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return home->tiles()->rowCount() == 2; }, 5000));
+             return home;
+         },
+         "LoginView", ""},
+        {"home", "box",
+         [&] {
+             AccueilView *home = openHome();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return home->tiles()->rowCount() == 2; }, 5000));
+             QCoreApplication::processEvents();
+             TileGrid *grid = home->grpMenu();
+             tap(grid->viewport(), grid->visualRect(home->tiles()->index(1)).center());
+             return home;
+         },
+         "AccueilView", "box Type non reconnu"},
         {"menu", "nothing",
          [&] {
              openMenu();
