@@ -21,12 +21,6 @@ ListPull::ListPull(QAbstractScrollArea *list)
     watchWindow();
 }
 
-double ListPull::travel() const
-{
-    const int h = m_list->height();
-    return m_tracking && h > 0 ? m_travel / h : 0;
-}
-
 void ListPull::watchWindow()
 {
     QWindow *window = m_list->window()->windowHandle();
@@ -75,7 +69,6 @@ void ListPull::press(const QPointF &at)
 {
     m_fingerDown = true;
     m_tracking = false;
-    m_travel = 0;
     QWidget *top = m_list->window();
     QWidget *viewport = m_list->viewport();
     if (!m_armed || !m_list->isVisible())
@@ -96,8 +89,8 @@ void ListPull::move(const QPointF &at)
 {
     if (!m_tracking)
         return;
-    m_travel = at.y() - m_pressY;
-    if (m_armed && m_list->isEnabled() && m_travel > PullRatio * m_list->height()) {
+    const qreal travel = at.y() - m_pressY;
+    if (m_armed && m_list->isEnabled() && travel > PullRatio * m_list->height()) {
         m_armed = false;
         Q_EMIT pulled();
     }
@@ -107,7 +100,6 @@ void ListPull::release()
 {
     m_fingerDown = false;
     m_tracking = false;
-    m_travel = 0;
     rearm();
 }
 

@@ -24,10 +24,6 @@ public:
 
     explicit ListPull(QAbstractScrollArea *list);
 
-    // The finger's travel down since its press, as a share of the list's
-    // height; 0 when no pull is under way.
-    double travel() const;
-
 Q_SIGNALS:
     void pulled();
 
@@ -48,5 +44,4 @@ private:
     bool m_fingerDown = false;
     bool m_armed = true;
     qreal m_pressY = 0;
-    qreal m_travel = 0;
 };
