@@ -6,24 +6,52 @@
 #include <QTest>
 #include <QWindow>
 
-// A finger pulling a list down from near its top by a share of the list's
-// height, as the window receives it: press, moves, release.
+// A finger pulling a list down from near its top, as the window receives
+// it: press, moves, release.
 namespace fingerpull {
 
-inline void pull(QAbstractScrollArea *list, double share, int steps = 8)
+class Finger
 {
-    QWidget *top = list->window();
-    QWindow *window = top->windowHandle();
-    QWidget *viewport = list->viewport();
-    const QPoint from = viewport->mapTo(top, QPoint(viewport->width() / 2, 5));
-    const QPoint to = from + QPoint(0, qRound(list->height() * share));
-    QTest::mousePress(window, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= steps; ++step) {
-        QTest::mouseMove(window, from + (to - from) * step / steps);
+public:
+    explicit Finger(QAbstractScrollArea *list)
+        : m_list(list)
+        , m_window(list->window()->windowHandle())
+        , m_from(list->viewport()->mapTo(list->window(), QPoint(list->viewport()->width() / 2, 5)))
+        , m_at(m_from)
+    {
+        QTest::mousePress(m_window, Qt::LeftButton, {}, m_from);
+    }
+
+    // Down to a share of the list's height from the press, in steps.
+    void moveTo(double share, int steps = 8)
+    {
+        const QPoint to = m_from + QPoint(0, qRound(m_list->height() * share));
+        const QPoint start = m_at;
+        for (int step = 1; step <= steps; ++step) {
+            m_at = start + (to - start) * step / steps;
+            QTest::mouseMove(m_window, m_at);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void lift()
+    {
+        QTest::mouseRelease(m_window, Qt::LeftButton, {}, m_at);
         QCoreApplication::processEvents();
     }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    QCoreApplication::processEvents();
+
+private:
+    QAbstractScrollArea *m_list;
+    QWindow *m_window;
+    QPoint m_from;
+    QPoint m_at;
+};
+
+inline void pull(QAbstractScrollArea *list, double share)
+{
+    Finger finger(list);
+    finger.moveTo(share);
+    finger.lift();
 }
 
 // The list's flick and overshoot are over.

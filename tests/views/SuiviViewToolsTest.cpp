@@ -416,22 +416,34 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     WAIT_UNTIL(listCalls() == before + 1);
     settle();
     EXPECT_EQ(listCalls(), before + 1);
+    // The answer comes while the finger is still down and pulling on.
+    {
+        fingerpull::Finger finger(view->list());
+        finger.moveTo(0.30);
+        WAIT_UNTIL(listCalls() == before + 2 && !view->isWaiting());
+        finger.moveTo(0.45);
+        finger.moveTo(0.30);
+        finger.moveTo(0.60);
+        finger.lift();
+    }
+    settle();
+    EXPECT_EQ(listCalls(), before + 2);
 
     // While the wait shows, pulls and pinches start nothing.
     gateway.delay(QStringLiteral("suiviGetSuivi"), 3000);
     fingerpull::pull(view->list(), 0.30);
     EXPECT_TRUE(view->isWaiting());
-    WAIT_UNTIL(listCalls() == before + 2);
+    WAIT_UNTIL(listCalls() == before + 3);
     settle();
     ASSERT_TRUE(view->isWaiting());
     fingerpull::pull(view->list(), 0.50);
     view->onZoom();
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 2);
+    EXPECT_EQ(listCalls(), before + 3);
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
     WAIT_UNTIL(!view->isWaiting());
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 2);
+    EXPECT_EQ(listCalls(), before + 3);
 
     // A pinch on the rows reloads once, then not before the next answer.
     EXPECT_TRUE(view->listensForPinch());
@@ -441,10 +453,10 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     QCoreApplication::sendEvent(viewport, &gesture);
     EXPECT_FALSE(view->listensForPinch());
     view->onZoom();
-    WAIT_UNTIL(listCalls() == before + 3);
+    WAIT_UNTIL(listCalls() == before + 4);
     WAIT_UNTIL(!view->isWaiting());
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
-    EXPECT_EQ(listCalls(), before + 3);
+    EXPECT_EQ(listCalls(), before + 4);
     EXPECT_TRUE(view->listensForPinch());
 }
 
