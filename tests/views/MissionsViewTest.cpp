@@ -158,7 +158,7 @@ TEST_F(MissionsViewTest, SendGoesAtOnceAndTheRowsShowTheAnswer)
 
     pull(view->MissionsListView(), 0.2);
     EXPECT_EQ(resets, 1) << "a pull of less than a quarter changes nothing";
-    pull(view->MissionsListView(), 0.4);
+    pull(view->MissionsListView(), 0.3);
     EXPECT_EQ(resets, 2);
 
     view->MissionsListView()->setEnabled(false);
