@@ -20,6 +20,8 @@
 #include "views/lists/TileGrid.h"
 #include "views/models/CarouselModel.h"
 #include "views/MenuView.h"
+#include "views/PieChartView.h"
+#include "views/ZunoView.h"
 #include "views/lists/MenuList.h"
 #include "views/ScanColisView.h"
 #include "views/ScreenTargets.h"
@@ -70,6 +72,7 @@ protected:
         ctx->menuCollection = savedMenu;
         ctx->rootPlatform = savedRoot;
         ctx->menuCarousel.clear();
+        ZunoView::setBaseAddress({});
     }
 
     // Back as the keyboard sends it: to the widget with the focus, from
@@ -409,6 +412,16 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
              return active();
          },
          "LoginView", ""},
+        {"statistics", "wait",
+         [&] {
+             // The statistics service holds its answers.
+             ZunoView::setBaseAddress(tiles.root());
+             tiles.hold = true;
+             nav->pushView<PieChartView>(QStringLiteral("J,05/03/2026,os,Syst\u00e8me d'exploitation"));
+             EXPECT_EQ(over(), "WaitDialog");
+             return active();
+         },
+         "PieChartView", ""},
     };
     for (const auto &c : cases) {
         const std::string label = std::string(c.screen) + " / " + c.state;
@@ -444,6 +457,9 @@ TEST_F(BackKeyTest, BackClosesWhatIsOpenAndLeavesOnlyWhenNothingIs)
         }
 
         // Back to the first screen, every call answered.
+        tiles.hold = false;
+        while (tiles.heldCount() > 0)
+            tiles.release(0, QByteArray(), 404);
         gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
         gateway.delay(QStringLiteral("ficheEvenement"), 0);
         gateway.clearScript(QStringLiteral("selectionMultiple"));
