@@ -317,7 +317,8 @@ void TrelmoMobiliteContext::keyDownEvent(ui::KeyDownEvent *event)
         return;
     switch (event->key()) {
     case Qt::Key_Back:
-        ZunoPopupManager::removePopup();
+        // Back aimed at what is open over the screen goes no further.
+        ZunoPopupManager::backKey(event);
         break;
     case Qt::Key_Left:
     case Qt::Key_Right:

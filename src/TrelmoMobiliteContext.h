@@ -105,8 +105,10 @@ public:
     // The display model for a program; null when none.
     QString getModelForDocument(const QString &program, const QString &typeDoc = QString()) const;
 
-    // The hardware keys: Back closes the managed popup, Left and Right
-    // centre it. The key is left to the navigator's own handling.
+    // The hardware keys: Back closes the managed popup and goes no further,
+    // does nothing while a message box shows, and is left to the navigator
+    // (leaving the screen) when nothing is open; Left and Right centre the
+    // managed popup. Handling the same event twice does nothing more.
     static void keyDownEvent(ui::KeyDownEvent *event);
     // Rescales the managed popup after view was resized from oldSize: by
     // view's height over its height when the popup came, so that successive

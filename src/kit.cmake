@@ -42,6 +42,8 @@ add_library(trelmo_kit STATIC
     views/components/skins/TrelmoButtonSkin.h
     views/components/skins/TrelmoRadioButtonSkin.cpp
     views/components/skins/TrelmoRadioButtonSkin.h
+    views/lists/ListPull.cpp
+    views/lists/ListPull.h
     views/renderers/TraitementListItemRenderer.cpp
     views/renderers/TraitementListItemRenderer.h
 )

@@ -360,11 +360,11 @@ TEST_F(ContextScreenTest, WaitPopupCallsDoNotNest)
     EXPECT_FALSE(ctx->isWaitPopupShown());
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
 
-    // Back takes it off; the next show brings it back.
+    // Back takes it off, and goes no further; the next show brings it back.
     ctx->waitPopup(top, true);
     ui::KeyDownEvent back(Qt::Key_Back);
     TrelmoMobiliteContext::keyDownEvent(&back);
-    EXPECT_FALSE(back.isDefaultPrevented());
+    EXPECT_TRUE(back.isDefaultPrevented());
     EXPECT_FALSE(ctx->isWaitPopupShown());
     ctx->waitPopup(top, true);
     EXPECT_TRUE(ctx->isWaitPopupShown());

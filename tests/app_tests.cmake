@@ -12,6 +12,11 @@ if(TARGET trelmo_app)
             TrelmoMobiliteTest.cpp
         LIBS trelmo_app test_gateway)
 
+    trelmo_add_test(app_back_tests
+        SOURCES
+            TrelmoMobiliteBackTest.cpp
+        LIBS trelmo_app test_gateway platform_credentials Qt6::Positioning)
+
     trelmo_add_test(app_login_tests
         SOURCES
             views/LoginViewTest.cpp

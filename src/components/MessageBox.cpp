@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -261,6 +262,18 @@ void MessageBox::takeOff()
     hide();
     if (testAttribute(Qt::WA_DeleteOnClose))
         deleteLater();
+}
+
+void MessageBox::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A key held down since before the box showed does not answer it.
+    if (enter && !event->isAutoRepeat() && m_type == MB_OK && !m_done) {
+        event->accept();
+        m_okayBtn->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MessageBox::paintEvent(QPaintEvent *)

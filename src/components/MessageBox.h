@@ -64,6 +64,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Return or Enter answer a box of one button.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void applyType();

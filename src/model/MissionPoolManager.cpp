@@ -200,6 +200,7 @@ void MissionPoolManager::onSendCommandResult(const amf::Ptr<Serveur_Reponse> &re
         m_failures = 0;
         m_sendBlockedUntilMs = 0;
     }
+    Q_EMIT sendAnswered();
 }
 
 void MissionPoolManager::onSendCommandError(quint64 generation)
@@ -210,6 +211,7 @@ void MissionPoolManager::onSendCommandError(quint64 generation)
     missionPoolPrepareToResend();
     Save();
     backOff();
+    Q_EMIT sendAnswered();
 }
 
 void MissionPoolManager::missionPoolPrepareToResend()

@@ -111,6 +111,9 @@ public:
 Q_SIGNALS:
     // The pool was saved after a change.
     void poolChanged();
+    // A sending call was answered, or failed: its missions have their new
+    // states.
+    void sendAnswered();
 
 private:
     bool isValidToSend(const Mission &mission, bool force, qint64 now) const;

@@ -52,6 +52,9 @@ MissionsView::MissionsView(QWidget *parent)
     m_model->setFilterFunction([this](const Mission &m) { return !m_hide || m.IsProcessed; });
 
     connect(m_list, &MissionsList::pulledDown, this, &MissionsView::refresh);
+    // The rows follow the answers to the sending, as a pull would.
+    connect(TrelmoMobiliteContext::instance()->MissionsPool, &MissionPoolManager::sendAnswered, this,
+            &MissionsView::refresh);
     connect(m_managePool, &QPushButton::clicked, this,
             [] { TrelmoMobiliteContext::instance()->MissionsPool->ManageMissionsPool(true); });
     connect(m_delete, &QPushButton::clicked, this,
@@ -85,7 +88,7 @@ void MissionsView::refresh()
 
 void MissionsView::onBack()
 {
-    ui::KeyDownEvent back(Qt::Key_Back);
+    ui::KeyDownEvent back(Qt::Key_Back, window());
     TrelmoMobiliteContext::keyDownEvent(&back);
     if (ui::Navigator *nav = navigator())
         nav->popView();

@@ -9,9 +9,9 @@ class QPushButton;
 
 // "Communication": the missions of the pool as they were when the screen was
 // made, with their state, parcel counts, customer and sending attempts; a
-// pull down refreshes the rows, one button sends every waiting mission now,
-// another removes the missions never validated (the rows stay until the
-// screen is opened again).
+// pull down and each answer to a sending refresh the rows, one button sends
+// every waiting mission now, another removes the missions never validated
+// (the rows stay until the screen is opened again).
 class MissionsView : public ui::View
 {
     Q_OBJECT

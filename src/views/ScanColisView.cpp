@@ -199,7 +199,10 @@ void ScanColisView::leave()
 
 void ScanColisView::onKeyDown(ui::KeyDownEvent *event)
 {
-    if (!isActive() || !m_vm || event->key() != Qt::Key_Back || event->isDefaultPrevented())
+    if (!isActive() || !m_vm || event->key() != Qt::Key_Back)
+        return;
+    TrelmoMobiliteContext::keyDownEvent(event);
+    if (event->isDefaultPrevented())
         return;
     // A question on show is answered first.
     if (isAsking()) {

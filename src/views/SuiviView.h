@@ -109,9 +109,9 @@ public:
 
     // Reload by a pull or a pinch.
     void refreshQuery();
-    // The row list's vertical scroll position (negative when pulled down
-    // past its top): a pull past a quarter of the list's height reloads.
-    void onScroll(qreal position);
+    // A pull of the row list past a quarter of its height (ListPull), while
+    // the screen does not wait: reloads.
+    void onPull();
     void onZoom();
     bool listensForPinch() const { return m_listenPinch; }
     void _onKeyDown(ui::KeyDownEvent *event);

@@ -25,6 +25,7 @@
 #include "views/SortView.h"
 #include "views/SuiviRowMerge.h"
 #include "views/components/TraitementList.h"
+#include "views/lists/ListPull.h"
 #include "views/lists/SuiviList.h"
 #include "views/models/SuiviFilterModel.h"
 #include "views/models/SuiviModel.h"
@@ -35,7 +36,6 @@
 #include <QLabel>
 #include <QPinchGesture>
 #include <QPushButton>
-#include <QScrollEvent>
 #include <QScroller>
 #include <QTimer>
 #include <QToolButton>
@@ -72,11 +72,6 @@ bool isPinch(QEvent *event)
 
 void SuiviView::setUpTools()
 {
-    // The input stands in the title bar: it keeps the colours of an input.
-    QPalette palette = m_search->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::PlaceholderText})
-        palette.setColor(role, QApplication::palette().color(role));
-    m_search->setPalette(palette);
     connect(m_search, &QLineEdit::textEdited, this, &SuiviView::searchTextInput_changeHandler);
     connect(m_searchButton, &QToolButton::clicked, this, &SuiviView::searchButton_clickHandler);
     connect(m_magnifierButton, &QToolButton::clicked, this, &SuiviView::openSearchState);
@@ -93,6 +88,7 @@ void SuiviView::setUpTools()
     props.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
                           QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
     scroller->setScrollerProperties(props);
+    connect(new ListPull(m_list), &ListPull::pulled, this, &SuiviView::onPull);
     m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     grabGesture(Qt::PinchGesture);
@@ -111,10 +107,7 @@ bool SuiviView::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn && m_searchOpen)
             hideSearchBar();
     } else if (watched == m_list->viewport()) {
-        if (event->type() == QEvent::Scroll) {
-            const auto *scroll = static_cast<QScrollEvent *>(event);
-            onScroll(scroll->contentPos().y() + scroll->overshootDistance().y());
-        } else if (isPinch(event)) {
+        if (isPinch(event)) {
             onZoom();
         }
     }
@@ -297,12 +290,10 @@ void SuiviView::refreshQuery()
     loadList();
 }
 
-void SuiviView::onScroll(qreal position)
+void SuiviView::onPull()
 {
     // Not while waiting: the list is disabled then.
-    if (!m_list->isEnabled() || m_list->height() <= 0)
-        return;
-    if (position / m_list->height() < -0.25)
+    if (m_list->isEnabled())
         refreshQuery();
 }
 
@@ -316,16 +307,15 @@ void SuiviView::_onKeyDown(ui::KeyDownEvent *event)
 {
     if (!event || !isActive())
         return;
-    // Not consumed: the window's own Back (leaving the screen) follows.
     if (event->key() == Qt::Key_Search)
         openSearchState();
     else if (event->key() == Qt::Key_Back)
-        ZunoPopupManager::removePopup();
+        TrelmoMobiliteContext::keyDownEvent(event);
 }
 
 void SuiviView::onBack()
 {
-    ui::KeyDownEvent back(Qt::Key_Back);
+    ui::KeyDownEvent back(Qt::Key_Back, window());
     TrelmoMobiliteContext::keyDownEvent(&back);
     if (ui::Navigator *nav = navigator())
         nav->popView();

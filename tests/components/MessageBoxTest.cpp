@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -119,7 +120,7 @@ TEST_F(MessageBoxTest, PendingBoxSurvivesBackAndGoesOnlyByDispose)
     window.dispatchKey(Qt::Key_Back);
     QTest::keyClick(&window, Qt::Key_Escape);
     flushDeletes();
-    EXPECT_EQ(window.navigator()->length(), 1); // Back still left the screen
+    EXPECT_EQ(window.navigator()->length(), 2); // the box keeps its screen
     ASSERT_FALSE(box.isNull());
     EXPECT_TRUE(box->isVisible());
 
@@ -157,10 +158,11 @@ TEST_F(MessageBoxTest, ABoxLeavesTheActionPopupInItsSlot)
     EXPECT_TRUE(actions->isVisible());
     EXPECT_EQ(layer()->frontPopup(), box);
 
-    // Back empties the slot but leaves the box.
+    // Back is for the box, which it leaves: nothing moves.
     window.dispatchKey(Qt::Key_Back);
-    EXPECT_FALSE(actions->isVisible());
+    EXPECT_TRUE(actions->isVisible());
     EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(ZunoPopupManager::currentPopup(), actions);
 }
 
 TEST_F(MessageBoxTest, ServerTextsArePlainAndMissingOnesEmpty)
@@ -213,4 +215,58 @@ TEST_F(MessageBoxTest, AMessageTallerThanTheWindowScrollsAndKeepsItsButtonsInRea
     QObject::connect(box, &MessageBox::messageBoxEvent, &window, [&](const MessageBoxEvent &e) { answer = e.type(); });
     QTest::mouseClick(box->cancelBtn(), Qt::LeftButton);
     EXPECT_EQ(answer, MessageBoxEvent::MESSAGEBOX_CANCEL);
+}
+
+TEST_F(MessageBoxTest, OnlyABoxOfOneButtonIsAnsweredByReturnOrEnter)
+{
+    const struct
+    {
+        QString type;
+        int key;
+        QString answer; // empty: the box stays
+    } cases[] = {
+        {MessageBox::MB_OK, Qt::Key_Return, MessageBoxEvent::MESSAGEBOX_OK},
+        {MessageBox::MB_OK, Qt::Key_Enter, MessageBoxEvent::MESSAGEBOX_OK},
+        {MessageBox::MB_OKCANCEL, Qt::Key_Return, QString()},
+        {MessageBox::MB_YESNO, Qt::Key_Enter, QString()},
+        {MessageBox::MB_PENDING, Qt::Key_Return, QString()},
+    };
+    for (const auto &c : cases) {
+        QPointer<MessageBox> box = MessageBox::show(screen(), c.type, {}, QStringLiteral("Titre"), QString());
+        QStringList answers;
+        QObject::connect(box, &MessageBox::messageBoxEvent, &window, [&](const MessageBoxEvent &e) { answers << e.type(); });
+        // Where the keyboard sends it: the widget that has the focus.
+        QWidget *focus = window.focusWidget();
+        ASSERT_TRUE(focus && box->isAncestorOf(focus)) << c.type.toStdString();
+        QTest::keyClick(focus, Qt::Key(c.key));
+        flushDeletes();
+        if (c.answer.isEmpty()) {
+            EXPECT_TRUE(answers.isEmpty()) << c.type.toStdString();
+            ASSERT_FALSE(box.isNull());
+            EXPECT_TRUE(box->isVisible());
+            box->dispose();
+            flushDeletes();
+        } else {
+            EXPECT_EQ(answers, QStringList{c.answer}) << c.type.toStdString();
+            EXPECT_TRUE(box.isNull());
+        }
+    }
+}
+
+TEST_F(MessageBoxTest, ABoxShownWhileAScreenSlidesInIsCentredOnTheWindow)
+{
+    const bool transitions = ui::Navigator::transitionsEnabled();
+    ui::Navigator::setTransitionsEnabled(true);
+    MessageBox *still = MessageBox::show(screen(), MessageBox::MB_OK, {}, QStringLiteral("Erreur"), QString());
+    const QRect atRest = still->geometry();
+    still->dispose();
+
+    window.navigator()->pushView([] { return new ui::View; });
+    ASSERT_NE(screen()->x(), 0) << "the new screen is still sliding in";
+    MessageBox *box = MessageBox::show(screen(), MessageBox::MB_OK, {}, QStringLiteral("Erreur"), QString());
+    ui::Navigator::setTransitionsEnabled(transitions);
+    EXPECT_EQ(box->geometry(), atRest);
+    EXPECT_NEAR(box->geometry().center().x(), window.rect().center().x(), 1);
+    box->dispose();
+    window.navigator()->popView();
 }

@@ -4,13 +4,13 @@
 
 #include "ScanScreensFixture.h"
 #include "platform/ui/ScrollIndicator.h"
+#include "support/FingerPull.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "views/ScreenTargets.h"
 #include "views/lists/MissionsList.h"
 #include "views/models/MissionsModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -53,25 +53,21 @@ protected:
         return out;
     }
 
-    // A drag on the list from its top by that share of its height.
-    static void pull(MissionsList *list, double share)
-    {
-        QWidget *viewport = list->viewport();
-        const QPoint from(viewport->width() / 2, 5);
-        drag(list, from, from + QPoint(0, int(viewport->height() * share)));
-    }
+    static void pull(MissionsList *list, double share) { fingerpull::pull(list, share); }
 
+    // A finger dragged on the list, as the window receives it.
     static void drag(MissionsList *list, QPoint from, QPoint to)
     {
-        QWidget *viewport = list->viewport();
-        const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-            QMouseEvent e(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-            QCoreApplication::sendEvent(viewport, &e);
-        };
-        send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step)
-            send(QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton, Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        QWindow *window = list->window()->windowHandle();
+        const QPoint start = list->viewport()->mapTo(list->window(), from);
+        const QPoint end = list->viewport()->mapTo(list->window(), to);
+        QTest::mousePress(window, Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(window, start + (end - start) * step / 4);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(window, Qt::LeftButton, {}, end);
+        QCoreApplication::processEvents();
     }
 
     std::unique_ptr<QAbstractItemModelTester> tester;
@@ -145,8 +141,15 @@ TEST_F(MissionsViewTest, DeleteLeavesTheRowsUntilTheScreenIsOpenedAgain)
     EXPECT_EQ(keys(open()), QStringList{"Libre"});
 }
 
-TEST_F(MissionsViewTest, SendGoesAtOnceAndAPullShowsTheNewStates)
+TEST_F(MissionsViewTest, SendGoesAtOnceAndTheRowsShowTheAnswer)
 {
+    // The server answers when the test says.
+    QList<AMFProxy::ReponseCallback> answers;
+    pool->setTransport([&](const QList<amf::Ptr<Pair>> &pairs, const QString &, AMFProxy::ReponseCallback onResult,
+                           AMFProxy::FaultHandler) {
+        sent.append(int(pairs.size()));
+        answers.append(onResult);
+    });
     const MissionPtr m = validatedFreeScan();
     MissionsView *view = open();
     ASSERT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "En attente d'envoi");
@@ -156,17 +159,28 @@ TEST_F(MissionsViewTest, SendGoesAtOnceAndAPullShowsTheNewStates)
     view->ManagePoolButton()->click();
     ASSERT_EQ(sent, QList<int>{1});
     EXPECT_EQ(m->State, Mission::STATE_SENT);
+    EXPECT_EQ(resets, 0) << "the rows wait for the answer";
+
+    auto confirm = RemoteObjectFactory::serveur_reponse();
+    auto pair = RemoteObjectFactory::pair();
+    pair->type = QStringLiteral("MissionCallback");
+    pair->cle = QString::number(m->CleMission);
+    pair->valeur = QStringLiteral("OK");
+    confirm->pairs = amf::makeList({amf::Value(pair)});
+    ASSERT_EQ(answers.size(), 1);
+    answers.takeFirst()(confirm);
+    EXPECT_EQ(resets, 1) << "the answer is drawn without a pull";
+    EXPECT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "Reçu par le TMS");
+    EXPECT_EQ(at(view, 0, MissionsModel::AttemptsRole).toString(), "1 tentative");
 
     pull(view->MissionsListView(), 0.2);
-    EXPECT_EQ(resets, 0) << "a pull of less than a quarter changes nothing";
-    pull(view->MissionsListView(), 0.4);
-    EXPECT_EQ(resets, 1);
-    EXPECT_EQ(at(view, 0, MissionsModel::StateLabelRole).toString(), "En cours d'envoi");
-    EXPECT_EQ(at(view, 0, MissionsModel::AttemptsRole).toString(), "1 tentative");
+    EXPECT_EQ(resets, 1) << "a pull of less than a quarter changes nothing";
+    pull(view->MissionsListView(), 0.3);
+    EXPECT_EQ(resets, 2);
 
     view->MissionsListView()->setEnabled(false);
     pull(view->MissionsListView(), 0.6);
-    EXPECT_EQ(resets, 1) << "a disabled list is not refreshed";
+    EXPECT_EQ(resets, 2) << "a disabled list is not refreshed";
 }
 
 TEST_F(MissionsViewTest, TheRowsFollowADragAndOnlyADragFromTheTopRefreshes)

@@ -116,6 +116,33 @@ TEST_F(SelectionMultipleViewTest, SearchGoesUpperCaseAndKeepsTheChecksAboveTheNe
     EXPECT_EQ(view->title(), QStringLiteral("Transporteurs"));
 }
 
+TEST_F(SelectionMultipleViewTest, TheSearchTextIsReadableInTheBar)
+{
+    SelectionMultipleView *view = openPicker();
+    ASSERT_TRUE(view);
+    WAIT_UNTIL(view->rows()->rowCount() == 2);
+    TrelmoTextInput *input = view->searchTextInput();
+    QTest::mouseClick(input, Qt::LeftButton);
+    QTest::keyClicks(input, QStringLiteral("dupont"));
+    ASSERT_EQ(input->text(), QStringLiteral("DUPONT"));
+
+    // The typed letters stand out from the input's own background, as the
+    // window shows them.
+    const QRect area(input->mapTo(window.get(), QPoint(0, 0)), input->size());
+    const QImage typed = window->grab(area).toImage();
+    input->clear();
+    const QImage empty = window->grab(area).toImage();
+    const QColor base = empty.pixelColor(area.width() / 2, area.height() / 2);
+    int inked = 0;
+    for (int y = 0; y < typed.height(); ++y)
+        for (int x = 0; x < typed.width(); ++x)
+            if (typed.pixel(x, y) != empty.pixel(x, y) && qAbs(typed.pixelColor(x, y).lightness() - base.lightness()) > 100)
+                ++inked;
+    EXPECT_GT(inked, 30);
+    QTest::keyClicks(input, QStringLiteral("dupont"));
+    saveScreenshot(QStringLiteral("selection-multiple-search.png"));
+}
+
 TEST_F(SelectionMultipleViewTest, OkStaysOpenOnCommandsAndClosesIntoTheFormWithout)
 {
     SelectionMultipleView *view = openPicker();

@@ -5,6 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "SuiviListFixture.h"
+#include "support/FingerPull.h"
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -32,7 +33,6 @@
 #include <QPinchGesture>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollEvent>
 #include <QToolButton>
 #include <QVariantMap>
 
@@ -400,30 +400,50 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     SuiviView *view = openTracking();
     ASSERT_TRUE(view);
     QWidget *viewport = view->list()->viewport();
-    const int h = view->list()->height();
-    ASSERT_GT(h, 0);
-    auto pull = [&](double share) {
-        QScrollEvent e(QPointF(0, 0), QPointF(0, -share * h), QScrollEvent::ScrollUpdated);
-        QCoreApplication::sendEvent(viewport, &e);
+    ASSERT_GT(view->list()->height(), 0);
+    auto settle = [&] {
+        WAIT_UNTIL(fingerpull::atRest(view->list()));
+        QTest::qWait(50);
     };
+    // The server answers at once: one pull, one request, measured on the
+    // finger's travel.
     const int before = listCalls();
-    gateway.delay(QStringLiteral("suiviGetSuivi"), 300);
-    pull(0.20);
-    QTest::qWait(50);
+    fingerpull::pull(view->list(), 0.20);
+    settle();
     EXPECT_EQ(listCalls(), before);
     EXPECT_FALSE(view->isWaiting());
-    pull(0.30);
-    EXPECT_TRUE(view->isWaiting());
+    fingerpull::pull(view->list(), 0.30);
     WAIT_UNTIL(listCalls() == before + 1);
+    settle();
+    EXPECT_EQ(listCalls(), before + 1);
+    // The answer comes while the finger is still down and pulling on.
+    {
+        fingerpull::Finger finger(view->list());
+        finger.moveTo(0.30);
+        WAIT_UNTIL(listCalls() == before + 2 && !view->isWaiting());
+        finger.moveTo(0.45);
+        finger.moveTo(0.30);
+        finger.moveTo(0.60);
+        finger.lift();
+    }
+    settle();
+    EXPECT_EQ(listCalls(), before + 2);
+
     // While the wait shows, pulls and pinches start nothing.
-    pull(0.50);
+    gateway.delay(QStringLiteral("suiviGetSuivi"), 3000);
+    fingerpull::pull(view->list(), 0.30);
+    EXPECT_TRUE(view->isWaiting());
+    WAIT_UNTIL(listCalls() == before + 3);
+    settle();
+    ASSERT_TRUE(view->isWaiting());
+    fingerpull::pull(view->list(), 0.50);
     view->onZoom();
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 1);
-    WAIT_UNTIL(!view->isWaiting());
+    EXPECT_EQ(listCalls(), before + 3);
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
+    WAIT_UNTIL(!view->isWaiting());
     QTest::qWait(50);
-    EXPECT_EQ(listCalls(), before + 1);
+    EXPECT_EQ(listCalls(), before + 3);
 
     // A pinch on the rows reloads once, then not before the next answer.
     EXPECT_TRUE(view->listensForPinch());
@@ -433,14 +453,14 @@ TEST_F(SuiviViewToolsTest, PullReloadsPastAQuarter)
     QCoreApplication::sendEvent(viewport, &gesture);
     EXPECT_FALSE(view->listensForPinch());
     view->onZoom();
-    WAIT_UNTIL(listCalls() == before + 2);
+    WAIT_UNTIL(listCalls() == before + 4);
     WAIT_UNTIL(!view->isWaiting());
     gateway.delay(QStringLiteral("suiviGetSuivi"), 0);
-    EXPECT_EQ(listCalls(), before + 2);
+    EXPECT_EQ(listCalls(), before + 4);
     EXPECT_TRUE(view->listensForPinch());
 }
 
-TEST_F(SuiviViewToolsTest, BackTakesThePopupAlong)
+TEST_F(SuiviViewToolsTest, BackClosesThePopupFirst)
 {
     SuiviView *view = openTracking();
     ASSERT_TRUE(view);
@@ -450,13 +470,16 @@ TEST_F(SuiviViewToolsTest, BackTakesThePopupAlong)
     WAIT_UNTIL(active() != view);
     EXPECT_FALSE(ZunoPopupManager::currentPopup());
 
+    // The Back key closes the popup and keeps the list; the next one leaves.
     view = openTracking();
     ASSERT_TRUE(view);
     view->menuMdl()->trigger();
     ASSERT_TRUE(popup());
     window->dispatchKey(Qt::Key_Back);
-    WAIT_UNTIL(active() != view);
     EXPECT_FALSE(ZunoPopupManager::currentPopup());
+    EXPECT_EQ(active(), view);
+    window->dispatchKey(Qt::Key_Back);
+    WAIT_UNTIL(active() != view);
 
     // The Search key opens the bar.
     view = openTracking();

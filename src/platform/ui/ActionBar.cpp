@@ -83,7 +83,8 @@ void ActionBar::updateColours()
     p.setColor(QPalette::Button, bar);
     p.setColor(QPalette::WindowText, text);
     p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Text, text);
+    // Text stays the application's: it is drawn on Base, the white of an
+    // input standing in the bar.
     setPalette(p);
     m_updatingPalette = false;
 }

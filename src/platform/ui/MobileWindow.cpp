@@ -33,7 +33,7 @@ int MobileWindow::hardwareKey(int qtKey)
 
 bool MobileWindow::dispatchKey(int key)
 {
-    KeyDownEvent event(hardwareKey(key));
+    KeyDownEvent event(hardwareKey(key), this);
     emit keyDown(&event);
     if (event.isDefaultPrevented())
         return false;

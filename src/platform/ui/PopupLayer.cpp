@@ -1,5 +1,8 @@
 #include "PopupLayer.h"
 
+#include "Navigator.h"
+#include "View.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -45,6 +48,21 @@ protected:
         }
     }
 };
+
+// Where widget stands in window once the screens are at rest: a screen of a
+// navigator fills its viewport, wherever a transition has it at the moment.
+QPoint restingPosition(QWidget *widget, QWidget *window)
+{
+    QPoint at;
+    for (QWidget *w = widget; w && w != window; w = w->parentWidget()) {
+        QWidget *viewport = w->parentWidget();
+        const bool screen = qobject_cast<View *>(w) && viewport
+            && qobject_cast<Navigator *>(viewport->parentWidget());
+        if (!screen)
+            at += w->pos();
+    }
+    return at;
+}
 
 } // namespace
 
@@ -179,7 +197,7 @@ void PopupLayer::centerPopup(QWidget *popup)
     QWidget *target = m_entries.at(i).over;
     QRect area = m_window->rect();
     if (target && target != m_window && m_window->isAncestorOf(target))
-        area = QRect(target->mapTo(m_window, QPoint(0, 0)), target->size());
+        area = QRect(restingPosition(target, m_window), target->size());
     QPoint topLeft(area.center().x() - popup->width() / 2 + 1, area.center().y() - popup->height() / 2 + 1);
     topLeft.setX(qMax(0, qMin(topLeft.x(), m_window->width() - popup->width())));
     topLeft.setY(qMax(0, qMin(topLeft.y(), m_window->height() - popup->height())));

@@ -32,7 +32,8 @@ public:
     // Hides popup and forgets it; nothing when it is not shown.
     void removePopup(QWidget *popup);
     // Centres popup over the widget it was shown over (the window once that
-    // widget is gone), kept inside the window.
+    // widget is gone), kept inside the window; over a screen as it stands at
+    // rest, so a popup shown during a transition is not carried off.
     void centerPopup(QWidget *popup);
     void bringToFront(QWidget *popup);
 

@@ -1,6 +1,9 @@
 #include "ZunoPopupManager.h"
 
+#include "platform/ui/KeyDownEvent.h"
 #include "platform/ui/PopupLayer.h"
+
+#include <QApplication>
 
 #include <cmath>
 
@@ -47,6 +50,31 @@ void ZunoPopupManager::removePopup()
         return;
     ui::PopupLayer::of(popup)->removePopup(popup);
     emit self->popupRemoved(popup);
+}
+
+void ZunoPopupManager::backKey(ui::KeyDownEvent *event)
+{
+    if (!event || event->isDefaultPrevented())
+        return;
+    QWidget *slot = currentPopup();
+    const QWidgetList windows = event->window() ? QWidgetList{event->window()->window()}
+                                                : QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *layer = window->findChild<ui::PopupLayer *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!layer)
+            continue;
+        // Only message boxes stand modal on the layer outside the slot.
+        for (QWidget *popup : layer->popups()) {
+            if (popup != slot && layer->isModal(popup) && popup->isVisible()) {
+                event->preventDefault();
+                return;
+            }
+        }
+    }
+    if (slot) {
+        removePopup();
+        event->preventDefault();
+    }
 }
 
 void ZunoPopupManager::centerPopup()

@@ -4,6 +4,10 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace ui {
+class KeyDownEvent;
+}
+
 // The one managed popup over the screens (the wait indicator, the action
 // popup, the picture and signature popups, the selectors): showing one
 // first takes off the one before, and the Back key empties the slot. Message
@@ -30,6 +34,13 @@ public:
     // the popup's size when it was added, so calling it again with the same
     // factor changes nothing.
     static void scalePopup(double factor);
+
+    // The Back key over the popups of window (of every window when null):
+    // with a message box shown it does nothing, so the box keeps its screen
+    // and its answer; else it takes off the popup in the slot. Either way
+    // Back is taken (preventDefault) and the screen stays; with neither, the
+    // event is left as it is.
+    static void backKey(ui::KeyDownEvent *event);
 
     // The popup in the slot, or null.
     static QWidget *currentPopup();

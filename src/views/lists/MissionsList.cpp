@@ -1,6 +1,7 @@
 #include "MissionsList.h"
 
 #include "platform/ui/TouchScroll.h"
+#include "views/lists/ListPull.h"
 #include "views/models/MissionsModel.h"
 #include "views/renderers/MissionsItemRenderer.h"
 
@@ -15,24 +16,10 @@ MissionsList::MissionsList(MissionsModel *model, QWidget *parent)
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The list reads the finger itself: it follows a drag and, from its top,
-    // takes a drag down as the pull that refreshes it.
+    // The list follows the finger itself; ListPull reads the same finger for
+    // the pull from the top that refreshes it.
     ui::TouchScroll::enable(this, ui::TouchScroll::IndicatorOnly);
-}
-
-double MissionsList::pullPosition() const
-{
-    const int h = viewport()->height();
-    return h > 0 ? -double(m_pull) / h : 0;
-}
-
-void MissionsList::setPull(int pixels)
-{
-    m_pull = std::max(0, pixels);
-    if (!m_fired && isEnabled() && pullPosition() < -PullRatio) {
-        m_fired = true;
-        Q_EMIT pulledDown();
-    }
+    connect(new ListPull(this), &ListPull::pulled, this, &MissionsList::pulledDown);
 }
 
 bool MissionsList::viewportEvent(QEvent *event)
@@ -40,28 +27,19 @@ bool MissionsList::viewportEvent(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *e = static_cast<QMouseEvent *>(event);
-        // A pull starts only with the list at its top.
-        m_tracking = e->button() == Qt::LeftButton
-            && verticalScrollBar()->value() == verticalScrollBar()->minimum();
-        m_fired = false;
         m_pressAt = e->position().toPoint();
-        m_pull = 0;
         m_dragging = e->button() == Qt::LeftButton;
         m_pressValue = verticalScrollBar()->value();
         break;
     }
-    case QEvent::MouseMove: {
-        const int dy = static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y();
-        if (m_dragging)
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const int dy = static_cast<QMouseEvent *>(event)->position().toPoint().y() - m_pressAt.y();
             verticalScrollBar()->setValue(m_pressValue - dy);
-        if (m_tracking)
-            setPull(dy);
+        }
         break;
-    }
     case QEvent::MouseButtonRelease:
-        m_tracking = false;
         m_dragging = false;
-        m_pull = 0;
         break;
     default:
         break;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QListView>
-#include <QPoint>
 
 class MissionsModel;
 
@@ -12,12 +11,7 @@ class MissionsList : public QListView
 {
     Q_OBJECT
 public:
-    static constexpr double PullRatio = 0.25;
-
     explicit MissionsList(MissionsModel *model, QWidget *parent = nullptr);
-
-    // The pull as a share of the list's height: negative while pulled down.
-    double pullPosition() const;
 
 Q_SIGNALS:
     void pulledDown();
@@ -26,12 +20,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
 
 private:
-    void setPull(int pixels);
-
-    bool m_tracking = false;
-    bool m_fired = false;
     QPoint m_pressAt;
     bool m_dragging = false;
     int m_pressValue = 0; // the scroll position when the finger came down
-    int m_pull = 0;
 };

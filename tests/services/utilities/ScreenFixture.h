@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 // A phone window on one screen, wired as the application wires it: Back
-// empties the popup slot (and then leaves the screen), Left and Right centre
-// the popup in the slot.
+// goes to the popups first (and leaves the screen only when nothing is open),
+// Left and Right centre the popup in the slot.
 class ScreenFixture : public ::testing::Test
 {
 protected:
@@ -23,7 +23,7 @@ protected:
     {
         QObject::connect(&window, &ui::MobileWindow::keyDown, &window, [](ui::KeyDownEvent *event) {
             if (event->key() == Qt::Key_Back)
-                ZunoPopupManager::removePopup();
+                ZunoPopupManager::backKey(event);
             else if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
                 ZunoPopupManager::centerPopup();
         });

@@ -6,6 +6,7 @@
 #include "platform/ui/ActionBar.h"
 #include "platform/ui/MobileWindow.h"
 #include "platform/ui/Navigator.h"
+#include "platform/ui/PopupLayer.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 #include "services/utilities/TrelmoLoading.h"
@@ -307,4 +308,23 @@ TEST_F(KitScreenshotTest, AllPictures)
     p.end();
     const QString path = outputDir() + QStringLiteral("/pictures.png");
     EXPECT_TRUE(sheet.save(path));
+}
+
+// The box stands at the window's centre while the screen under it still
+// slides in.
+TEST_F(KitScreenshotTest, MessageBoxDuringAScreenChange)
+{
+    const bool transitions = ui::Navigator::transitionsEnabled();
+    ui::Navigator::setTransitionsEnabled(true);
+    window.navigator()->pushView([] { return new DemoScreen; });
+    MessageBox::show(screen(), MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Not supported"),
+                     QStringLiteral("The Camera is not supported..."));
+    ui::Navigator::setTransitionsEnabled(transitions);
+    // At once, while the new screen is still on its way in.
+    EXPECT_NE(screen()->x(), 0);
+    const QString path = outputDir() + QStringLiteral("/message-box-screen-change.png");
+    EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    for (QWidget *popup : window.popupLayer()->popups())
+        if (auto *box = qobject_cast<MessageBox *>(popup))
+            box->dispose();
 }
