@@ -1,4 +1,5 @@
 #include "TrelmoMobilite.h"
+#include "platform/ui/FirstFrameReport.h"
 #include "plenor/fiche/PictureJpeg.h"
 #include "platform/ui/TextSize.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     PictureJpeg::checkAtStartup();
 
     TrelmoMobilite window;
+    ui::FirstFrameReport::watch(&window);
     window.show();
     return app.exec();
 }

@@ -8,6 +8,8 @@ add_library(platform_ui STATIC
     platform/ui/Contrast.h
     platform/ui/FittedText.cpp
     platform/ui/FittedText.h
+    platform/ui/FirstFrameReport.cpp
+    platform/ui/FirstFrameReport.h
     platform/ui/KeyDownEvent.h
     platform/ui/MobileWindow.cpp
     platform/ui/MobileWindow.h
