@@ -13,11 +13,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    ui::FirstFrameReport::startIfAsked();
     QWidget window;
     window.resize(ui::MobileWindow::DefaultSize);
     auto *column = new QVBoxLayout(&window);
     column->addWidget(new QLabel(QStringLiteral("Bonjour"), &window));
-    ui::FirstFrameReport::watch(&window);
     window.show();
     return app.exec();
 }

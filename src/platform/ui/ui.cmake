@@ -6,10 +6,12 @@ add_library(platform_ui STATIC
     platform/ui/ActionBar.h
     platform/ui/Contrast.cpp
     platform/ui/Contrast.h
-    platform/ui/FittedText.cpp
-    platform/ui/FittedText.h
+    platform/ui/FirstFrame.cpp
+    platform/ui/FirstFrame.h
     platform/ui/FirstFrameReport.cpp
     platform/ui/FirstFrameReport.h
+    platform/ui/FittedText.cpp
+    platform/ui/FittedText.h
     platform/ui/KeyDownEvent.h
     platform/ui/MobileWindow.cpp
     platform/ui/MobileWindow.h
