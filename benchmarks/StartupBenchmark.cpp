@@ -62,6 +62,22 @@ double rssMiBOf(qint64 pid)
     return 0;
 }
 
+// Once it has said so, the program stops itself.
+bool waitStopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    for (int i = 0; i < 100000; ++i) {
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        stat.close();
+        const int end = line.lastIndexOf(')');
+        if (end > 0 && line.mid(end + 2, 1) == "T")
+            return true;
+    }
+    return false;
+}
+
 // One start; false when the program ended or stayed silent.
 bool startOnce(const QString &program, const QString &preload, Sample &sample)
 {
@@ -92,6 +108,7 @@ bool startOnce(const QString &program, const QString &preload, Sample &sample)
     }
     if (seen) {
         sample.ms = clock.nsecsElapsed() / 1e6;
+        seen = waitStopped(process.processId());
         sample.libraries = librariesOf(process.processId());
         sample.rssMiB = rssMiBOf(process.processId());
     }
