@@ -1,6 +1,8 @@
 // Start-up: starts the app and a bare Qt Widgets window alternately, each as
-// a fresh process in a fresh home folder, and times each from its start to
-// its first frame drawn. At that frame it reads the process's shared
+// a fresh process, and times each from its start to its first frame drawn.
+// Each program has a home folder of its own for the whole run: the uncounted
+// first start makes its files, as a device's first start does, and the
+// counted ones start as on any later day. At that frame it reads the process's shared
 // libraries and resident memory from /proc. Prints the medians and the ratio.
 //
 //   startup_benchmark [--runs N] [--list] [--cost lib.so ...]
@@ -14,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -81,7 +85,11 @@ bool waitStopped(qint64 pid)
 // One start; false when the program ended or stayed silent.
 bool startOnce(const QString &program, const QString &preload, Sample &sample)
 {
-    QTemporaryDir home;
+    static QHash<QString, std::shared_ptr<QTemporaryDir>> homes;
+    std::shared_ptr<QTemporaryDir> &dir = homes[program];
+    if (!dir)
+        dir = std::make_shared<QTemporaryDir>();
+    const QTemporaryDir &home = *dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(ui::FirstFrameReport::EnvironmentVariable), QStringLiteral("1"));
     if (env.value(QStringLiteral("QT_QPA_PLATFORM")).isEmpty())
@@ -175,7 +183,8 @@ int main(int argc, char *argv[])
     const QString appProgram = QStringLiteral(TRELMO_STARTUP_APP);
     const QString bareProgram = QStringLiteral(TRELMO_STARTUP_BARE);
 
-    // One of each first, not counted: the files are then in the page cache.
+    // One of each first, not counted: the programs are then in the page
+    // cache and their homes made.
     Series warm;
     if (!run(appProgram, {}, warm) || !run(bareProgram, {}, warm))
         return 1;
