@@ -1,8 +1,8 @@
 #include "TrelmoMobilite.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/FirstFrameReport.h"
-#include "plenor/fiche/PictureJpeg.h"
 #include "platform/ui/TextSize.h"
+#include "plenor/fiche/PictureJpeg.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
