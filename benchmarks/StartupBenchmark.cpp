@@ -5,8 +5,9 @@
 // counted ones start as on any later day. At that frame it reads the process's shared
 // libraries and resident memory from /proc. Prints the medians and the ratio.
 //
-//   startup_benchmark [--runs N] [--list] [--cost lib.so ...]
+//   startup_benchmark [--runs N] [--list] [--app PATH] [--cost lib.so ...]
 //
+// --app times another build of the app (an earlier one, say) in its place.
 // --list prints the libraries the app has loaded at its first frame that the
 // bare window has not; --cost times the bare window with each named library
 // preloaded (and what it pulls in) beside the bare window alone.
@@ -66,11 +67,12 @@ double rssMiBOf(qint64 pid)
     return 0;
 }
 
-// Once it has said so, the program stops itself.
+// Once it has said so, the program stops itself (a build from before that
+// did not is read as it runs).
 bool waitStopped(qint64 pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         if (!stat.open(QIODevice::ReadOnly))
             return false;
         const QByteArray line = stat.readAll();
@@ -116,7 +118,7 @@ bool startOnce(const QString &program, const QString &preload, Sample &sample)
     }
     if (seen) {
         sample.ms = clock.nsecsElapsed() / 1e6;
-        seen = waitStopped(process.processId());
+        waitStopped(process.processId());
         sample.libraries = librariesOf(process.processId());
         sample.rssMiB = rssMiBOf(process.processId());
     }
@@ -169,10 +171,13 @@ int main(int argc, char *argv[])
     int runs = 15;
     bool list = false;
     QStringList costs;
+    QString appProgram = QStringLiteral(TRELMO_STARTUP_APP);
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (args[i] == QLatin1String("--app") && i + 1 < args.size())
+            appProgram = args[++i];
         else if (args[i] == QLatin1String("--list"))
             list = true;
         else if (args[i] == QLatin1String("--cost")) {
@@ -180,7 +185,6 @@ int main(int argc, char *argv[])
                 costs << args[++i];
         }
     }
-    const QString appProgram = QStringLiteral(TRELMO_STARTUP_APP);
     const QString bareProgram = QStringLiteral(TRELMO_STARTUP_BARE);
 
     // One of each first, not counted: the programs are then in the page
