@@ -40,3 +40,13 @@ if(TARGET TrelmoMobilite AND TARGET trelmo_devserver_company)
     on_demand_executable(app_on_demand_tests)
     add_dependencies(app_on_demand_tests TrelmoMobilite)
 endif()
+
+# The same, with its libraries not beside it: this program stays where the
+# tests are.
+if(TARGET TrelmoMobilite AND TARGET trelmo_devserver_company)
+    trelmo_add_test(app_on_demand_missing_tests
+        SOURCES OnDemandMissingTest.cpp
+        LIBS trelmo_app trelmo_devserver_company)
+    target_include_directories(app_on_demand_missing_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/devserver)
+    on_demand_executable(app_on_demand_missing_tests)
+endif()
