@@ -20,7 +20,10 @@
 #include "model/MissionPoolManager.h"
 #include "platform/amf/Codec.h"
 #include "platform/amf/Object.h"
-#include "platform/credentials/KeychainCredentialStore.h"
+#include "platform/credentials/DeferredCredentialStore.h"
+#include "platform/credentials/KeychainModule.h"
+#include "platform/modules/OnDemand.h"
+#include "platform/ui/FirstFrame.h"
 #include "platform/store/LocalStore.h"
 #include "platform/store/LocalStores.h"
 #include "platform/ui/KeyDownEvent.h"
@@ -160,7 +163,13 @@ TrelmoMobiliteContext::TrelmoMobiliteContext()
     });
     MissionEnvironment::setAnomalies([this] { return FlashageConfig->AnomalieList; });
     localisation = new TrelmoLocalisation;
-    m_credentials = new credentials::KeychainCredentialStore(QStringLiteral("TrelmoMobilite"), this);
+    // The keychain loads once the login screen has been drawn.
+    m_credentials = new credentials::DeferredCredentialStore(
+        [this]() -> credentials::CredentialStore * {
+            auto *keychain = modules::OnDemand::get<credentials::KeychainModule>();
+            return keychain ? keychain->createStore(QStringLiteral("TrelmoMobilite"), this) : nullptr;
+        },
+        ui::FirstFrame::whenDrawn, this);
     // A popup shown again (the one wait indicator) starts from its new size.
     QObject::connect(ZunoPopupManager::instance(), &ZunoPopupManager::popupRemoved, this, [this] {
         m_scaledPopup = nullptr;

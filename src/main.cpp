@@ -1,6 +1,8 @@
 #include "TrelmoMobilite.h"
-#include "plenor/fiche/PictureJpeg.h"
+#include "platform/ui/FirstFrame.h"
+#include "platform/ui/FirstFrameReport.h"
 #include "platform/ui/TextSize.h"
+#include "plenor/fiche/PictureJpeg.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
 #include <QApplication>
@@ -14,9 +16,11 @@ int main(int argc, char *argv[])
 
     ui::TextSize::applyToApplication();
     QApplication::setStyle(new TrelmoButtonSkin);
-    // Photos and signatures travel as JPEG; their fields say so when it is missing.
-    PictureJpeg::checkAtStartup();
-
+    // First in line, before what waits for the first frame.
+    ui::FirstFrameReport::startIfAsked();
+    // Photos and signatures travel as JPEG; their fields say so when it is
+    // missing. Looking loads every image plugin: after the login frame.
+    ui::FirstFrame::whenDrawn([] { PictureJpeg::checkAtStartup(); });
     TrelmoMobilite window;
     window.show();
     return app.exec();

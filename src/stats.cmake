@@ -38,9 +38,15 @@ if(TARGET trelmo_session)
     target_link_libraries(trelmo_stats PUBLIC
         trelmo_stats_service trelmo_session trelmo_kit Qt6::Widgets Qt6::Charts)
 
-    # The home screen opens the dashboard by name.
+    # Qt Charts comes with the dashboard: the app loads the screens from a
+    # library of their own when the home screen opens the dashboard by name.
+    target_sources(trelmo_stats PRIVATE views/StatsScreens.h views/StatsScreensEntry.cpp)
+    target_link_libraries(trelmo_stats PUBLIC platform_modules)
+    on_demand_module(trelmo_stats_module PIECES trelmo_stats trelmo_stats_service
+        LIBS Qt6::Charts Qt6::Widgets Qt6::Network Qt6::Xml)
     if(TARGET trelmo_screens)
-        target_link_libraries(trelmo_screens PUBLIC trelmo_stats)
+        link_unless_on_demand(trelmo_screens trelmo_stats)
+        target_link_libraries(trelmo_screens PUBLIC platform_modules)
         target_compile_definitions(trelmo_screens PRIVATE TRELMO_WITH_STATS)
     endif()
 endif()

@@ -177,11 +177,13 @@ void LoginView::onActivated()
     store::LocalStore *s = loginStore();
     if (const amf::Value v = s->value(QStringLiteral("login")); v.isString())
         m_login->setText(v.toString());
-    if (s->value(QStringLiteral("saved")).isNullish())
+    if (s->value(QStringLiteral("saved")).isNullish()) {
         s->setValue(QStringLiteral("saved"), amf::Value(true));
+        // Written to disk only when changed: this runs before the first frame.
+        s->flush();
+    }
     if (const amf::Value v = s->value(QStringLiteral("numeroVisuelClient")); v.isString())
         m_societe->setText(v.toString());
-    s->flush();
     m_quitButton->setVisible(isCloseVisible());
 
     credentials::CredentialStore *credentials = ctx->credentialStore();

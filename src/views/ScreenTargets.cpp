@@ -11,7 +11,8 @@
 #include "views/ScanColisView.h"
 #endif
 #ifdef TRELMO_WITH_STATS
-#include "views/StatistiquesView.h"
+#include "platform/modules/OnDemand.h"
+#include "views/StatsScreens.h"
 #endif
 
 namespace {
@@ -32,8 +33,10 @@ ui::Navigator::ViewFactory factoryOf(const QString &target)
         return [] { return static_cast<ui::View *>(new ::MissionsView); };
 #endif
 #ifdef TRELMO_WITH_STATS
-    if (target == ScreenTargets::StatistiquesView)
-        return [] { return static_cast<ui::View *>(new ::StatistiquesView); };
+    if (target == ScreenTargets::StatistiquesView) {
+        if (StatsScreens *stats = modules::OnDemand::get<StatsScreens>())
+            return [stats] { return stats->createStatistiquesView(); };
+    }
 #endif
     return PlaceholderView::factory(target);
 }

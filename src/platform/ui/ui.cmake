@@ -6,6 +6,10 @@ add_library(platform_ui STATIC
     platform/ui/ActionBar.h
     platform/ui/Contrast.cpp
     platform/ui/Contrast.h
+    platform/ui/FirstFrame.cpp
+    platform/ui/FirstFrame.h
+    platform/ui/FirstFrameReport.cpp
+    platform/ui/FirstFrameReport.h
     platform/ui/FittedText.cpp
     platform/ui/FittedText.h
     platform/ui/KeyDownEvent.h

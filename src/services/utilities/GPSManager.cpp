@@ -6,11 +6,10 @@
 #include "TrelmoMobiliteConstants.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Pair.h"
+#include "platform/modules/OnDemand.h"
 #include "platform/store/LocalStore.h"
 
 #include <QFile>
-#include <QGeoPositionInfo>
-#include <QNmeaPositionInfoSource>
 
 #include <climits>
 #include <cmath>
@@ -33,13 +32,24 @@ double radians(double degrees)
     return M_PI * degrees / 180.0;
 }
 
+PositionBackend *backend()
+{
+    return modules::OnDemand::get<PositionBackend>();
+}
+
 } // namespace
 
 GPSManager::GPSManager(QObject *parent)
     : QObject(parent)
     , m_clock([] { return QDateTime::currentDateTime(); })
-    , m_supportQuery([] { return !QGeoPositionInfoSource::availableSources().isEmpty(); })
-    , m_makeSource([](QObject *owner) { return QGeoPositionInfoSource::createDefaultSource(owner); })
+    , m_supportQuery([] {
+        PositionBackend *positioning = backend();
+        return positioning && positioning->hasSources();
+    })
+    , m_makeSource([](QObject *owner) -> QGeoPositionInfoSource * {
+        PositionBackend *positioning = backend();
+        return positioning ? positioning->createDefaultSource(owner) : nullptr;
+    })
 {
     m_periodicTimer.setSingleShot(false);
     m_periodicTimer.setInterval(kInitialPeriodSeconds * 1000);
@@ -48,8 +58,20 @@ GPSManager::GPSManager(QObject *parent)
     m_lastGeoloc = m_clock();
     if (TrelmoMobiliteConstants::isMock())
         m_makeDebugSource = nmeaReplay(simulatedLogPath());
-    m_supported = m_makeDebugSource || m_supportQuery();
+    if (m_makeDebugSource) {
+        m_supported = true;
+        m_supportAsked = true;
+    }
     managePeriodicTimer();
+}
+
+bool GPSManager::supported() const
+{
+    if (!m_supportAsked) {
+        m_supported = m_supportQuery();
+        m_supportAsked = true;
+    }
+    return m_supported;
 }
 
 GPSManager::~GPSManager() = default;
@@ -69,6 +91,7 @@ void GPSManager::setPositionSource(SupportQuery supported, SourceFactory make)
     m_supportQuery = supported ? std::move(supported) : SupportQuery([] { return false; });
     m_makeSource = std::move(make);
     m_supported = m_supportQuery();
+    m_supportAsked = true;
 }
 
 void GPSManager::setPeriodIntervalMinutes(double minutes)
@@ -196,12 +219,17 @@ void GPSManager::startSensor()
         return;
     }
     m_supported = m_supportQuery();
+    m_supportAsked = true;
     if (m_supported && !m_sensor && m_makeSource) {
         m_sensor = m_makeSource(this);
-        if (m_sensor) {
+        PositionBackend *positioning = backend();
+        if (m_sensor && positioning) {
             m_sensor->setUpdateInterval(kUpdateIntervalMs);
-            connect(m_sensor, &QGeoPositionInfoSource::positionUpdated, this, &GPSManager::onPosition);
-            connect(m_sensor, &QGeoPositionInfoSource::errorOccurred, this, &GPSManager::onSensorError);
+            positioning->watch(
+                m_sensor, this, [this](const PositionBackend::Fix &fix) { onPosition(fix); },
+                [this](QGeoPositionInfoSource::Error error) { onSensorError(error); });
+        } else if (m_sensor) {
+            delete m_sensor;
         }
     }
     if (m_supported && m_sensor) {
@@ -221,11 +249,14 @@ void GPSManager::startDebugSource()
         m_sensor->stopUpdates(); // one source of positions at a time
     if (!m_debugSource) {
         m_debugSource = m_makeDebugSource(this);
-        if (!m_debugSource) {
+        PositionBackend *positioning = backend();
+        if (!m_debugSource || !positioning) {
+            delete m_debugSource;
             m_supported = false;
             return;
         }
-        connect(m_debugSource, &QGeoPositionInfoSource::positionUpdated, this, &GPSManager::onDebugPosition);
+        positioning->watch(
+            m_debugSource, this, [this](const PositionBackend::Fix &fix) { onDebugPosition(fix); }, {});
     }
     // The replayed route stands for the sensor.
     m_supported = true;
@@ -244,27 +275,27 @@ void GPSManager::stopSensor()
     m_awaitingFirstFix = false;
 }
 
-void GPSManager::onPosition(const QGeoPositionInfo &info)
+void GPSManager::onPosition(const PositionBackend::Fix &fix)
 {
-    if (!m_listening || !info.isValid() || !info.coordinate().isValid())
+    if (!m_listening || !fix.valid || !fix.coordinateValid)
         return;
     m_muted = false;
     m_awaitingFirstFix = false;
-    m_latitude = info.coordinate().latitude();
-    m_longitude = info.coordinate().longitude();
-    const double accuracy = info.attribute(QGeoPositionInfo::HorizontalAccuracy);
+    m_latitude = fix.latitude;
+    m_longitude = fix.longitude;
+    const double accuracy = fix.horizontalAccuracy;
     m_accuracy = std::isfinite(accuracy) ? accuracy : 0;
     // The device's time, not the fix's own stamp.
     m_lastGeoloc = m_clock();
     Q_EMIT positionChanged();
 }
 
-void GPSManager::onDebugPosition(const QGeoPositionInfo &info)
+void GPSManager::onDebugPosition(const PositionBackend::Fix &fix)
 {
-    if (!info.coordinate().isValid())
+    if (!fix.coordinateValid)
         return;
-    m_latitude = info.coordinate().latitude();
-    m_longitude = info.coordinate().longitude();
+    m_latitude = fix.latitude;
+    m_longitude = fix.longitude;
     Q_EMIT positionChanged();
 }
 
@@ -286,15 +317,13 @@ void GPSManager::onSensorError(QGeoPositionInfoSource::Error error)
 GPSManager::SourceFactory GPSManager::nmeaReplay(const QString &path)
 {
     return [path](QObject *parent) -> QGeoPositionInfoSource * {
-        auto *source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
-        auto *log = new QFile(path, source);
-        if (!log->open(QIODevice::ReadOnly)) {
-            delete source;
+        PositionBackend *positioning = backend();
+        auto *log = new QFile(path);
+        if (!positioning || !log->open(QIODevice::ReadOnly)) {
+            delete log;
             return nullptr;
         }
-        source->setDevice(log);
-        source->setUserEquivalentRangeError(kReplayRangeErrorM);
-        return source;
+        return positioning->createReplay(log, kReplayRangeErrorM, parent);
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/amf/Ptr.h"
+#include "services/utilities/PositionBackend.h"
 #include <QDateTime>
 #include <QGeoPositionInfoSource>
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class Pair;
-class QGeoPositionInfo;
 
 namespace store {
 class LocalStore;
@@ -62,7 +62,7 @@ public:
     // then applies the timer rule.
     void applyStoredSettings(const store::LocalStore &config);
 
-    bool isGPSSupported() const { return m_supported && !m_muted; }
+    bool isGPSSupported() const { return supported() && !m_muted; }
     double Latitude() const { return m_latitude; }
     double Longitude() const { return m_longitude; }
     bool IsMute() const { return m_muted; }
@@ -124,8 +124,10 @@ private:
     void startSensor();
     void stopSensor();
     void startDebugSource();
-    void onPosition(const QGeoPositionInfo &info);
-    void onDebugPosition(const QGeoPositionInfo &info);
+    // Asks the sensor's support the first time it matters, not at start-up.
+    bool supported() const;
+    void onPosition(const PositionBackend::Fix &fix);
+    void onDebugPosition(const PositionBackend::Fix &fix);
     void onSensorError(QGeoPositionInfoSource::Error error);
 
     int m_periodSeconds = 15;
@@ -135,7 +137,8 @@ private:
     double m_longitude = 0;
     double m_accuracy = 0;
     QDateTime m_lastGeoloc;
-    bool m_supported = false;
+    mutable bool m_supported = false;
+    mutable bool m_supportAsked = false;
     bool m_muted = false;
     bool m_listening = false;
     bool m_awaitingFirstFix = false; // since the last start

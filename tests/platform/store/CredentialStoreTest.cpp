@@ -1,3 +1,4 @@
+#include "platform/credentials/DeferredCredentialStore.h"
 #include "platform/credentials/KeychainCredentialStore.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/store/LocalStore.h"
@@ -11,6 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QCoreApplication>
+
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -149,6 +154,107 @@ TEST(CredentialStoreTest, KeychainWithoutServiceWritesNoFile)
     EXPECT_EQ(*result, CredentialStore::Result::Unavailable);
     EXPECT_TRUE(keychain.isUnavailable());
     EXPECT_EQ(filesHolding(home.path(), password), QStringList());
+}
+
+// A deferred store whose gate the test opens, counting the stores it makes.
+struct GatedStore {
+    std::function<void()> open;
+    int gateAsked = 0;
+    int made = 0;
+    bool serviceAvailable = true;
+    bool makesNone = false;
+    std::unique_ptr<credentials::DeferredCredentialStore> store = std::make_unique<credentials::DeferredCredentialStore>(
+        [this]() -> CredentialStore * {
+            ++made;
+            if (makesNone)
+                return nullptr;
+            auto *inner = new credentials::MemoryCredentialStore;
+            inner->setServiceAvailable(serviceAvailable);
+            return inner;
+        },
+        [this](std::function<void()> go) {
+            ++gateAsked;
+            open = std::move(go);
+        });
+};
+
+TEST(DeferredCredentialStoreTest, RequestsWaitForTheGateThenReachTheStoreMadeThen)
+{
+    GatedStore gated;
+    std::optional<CredentialStore::Result> written;
+    std::optional<std::pair<CredentialStore::Result, QString>> read;
+    gated.store->write(QStringLiteral("pwd"), QStringLiteral("s3cret"), [&](CredentialStore::Result r) { written = r; });
+    gated.store->read(QStringLiteral("pwd"), [&](CredentialStore::Result r, const QString &secret) {
+        read = std::make_pair(r, secret);
+    });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gated.made, 0);
+    EXPECT_EQ(gated.gateAsked, 1);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(gated.store->availability(), CredentialStore::Availability::Unknown);
+
+    ASSERT_TRUE(gated.open);
+    gated.open();
+    EXPECT_EQ(gated.made, 1);
+    // In the order asked, later than the call.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return written && read; }));
+    EXPECT_EQ(*written, CredentialStore::Result::Ok);
+    EXPECT_EQ(read->first, CredentialStore::Result::Ok);
+    EXPECT_EQ(read->second, QStringLiteral("s3cret"));
+    EXPECT_EQ(gated.store->availability(), CredentialStore::Availability::Available);
+
+    std::optional<CredentialStore::Result> removed;
+    gated.store->remove(QStringLiteral("pwd"), [&](CredentialStore::Result r) { removed = r; });
+    EXPECT_FALSE(removed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removed.has_value(); }));
+    EXPECT_EQ(*removed, CredentialStore::Result::Ok);
+    EXPECT_EQ(gated.made, 1);
+    EXPECT_EQ(gated.gateAsked, 1);
+}
+
+TEST(DeferredCredentialStoreTest, WithoutAStoreOrAServiceEveryRequestEndsUnavailable)
+{
+    struct Case {
+        const char *name;
+        bool makesNone;
+    };
+    for (const Case c : {Case{"no store made", true}, Case{"no keychain service", false}}) {
+        SCOPED_TRACE(c.name);
+        GatedStore gated;
+        gated.makesNone = c.makesNone;
+        gated.serviceAvailable = false;
+        QList<CredentialStore::Result> results;
+        auto note = [&](CredentialStore::Result r) { results << r; };
+        gated.store->write(QStringLiteral("pwd"), QStringLiteral("s3cret"), note);
+        ASSERT_TRUE(gated.open);
+        gated.open();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 1; }));
+        // Once the store is known to be missing, still never during the call.
+        gated.store->read(QStringLiteral("pwd"), [&](CredentialStore::Result r, const QString &secret) {
+            EXPECT_TRUE(secret.isEmpty());
+            note(r);
+        });
+        gated.store->remove(QStringLiteral("pwd"), note);
+        EXPECT_EQ(results.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results.size() == 3; }));
+        for (CredentialStore::Result r : std::as_const(results))
+            EXPECT_EQ(r, CredentialStore::Result::Unavailable);
+        EXPECT_TRUE(gated.store->isUnavailable());
+    }
+}
+
+TEST(DeferredCredentialStoreTest, AStoreGoneBeforeTheGateOpensAnswersNothing)
+{
+    GatedStore gated;
+    bool answered = false;
+    gated.store->read(QStringLiteral("pwd"), [&](CredentialStore::Result, const QString &) { answered = true; });
+    gated.store.reset();
+    ASSERT_TRUE(gated.open);
+    gated.open();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(gated.made, 0);
 }
 
 } // namespace

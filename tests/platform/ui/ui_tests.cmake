@@ -7,3 +7,8 @@ trelmo_add_test(platform_ui_tests
         platform/ui/StyleManagerTest.cpp
         platform/ui/TextFitTest.cpp
     LIBS platform_ui)
+
+# The first frame happens once a process: a program of its own.
+trelmo_add_test(platform_first_frame_tests
+    SOURCES platform/ui/FirstFrameTest.cpp
+    LIBS platform_ui)
