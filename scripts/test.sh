@@ -18,7 +18,10 @@ if [ "${avail_kb:-0}" -gt 0 ]; then
 fi
 echo "building and testing with $jobs jobs"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# The leak checker's tracking of dynamic TLS crashes at exit in programs
+# whose threads touch the TLS of libraries loaded later (GCC 12's runtime
+# records a bogus range); leaks are still found without it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # What the libraries below the app never free is named in lsan.supp, by
 # function; anything else leaked is reported.
