@@ -1,4 +1,5 @@
 #include "TrelmoMobilite.h"
+#include "platform/ui/QtTranslations.h"
 #include "plenor/fiche/PictureJpeg.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
@@ -11,6 +12,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Trelmo"));
     QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
 
+    // The app speaks French, Qt's own dialogs and menus too.
+    ui::QtTranslations::install(QLocale(QLocale::French, QLocale::France));
     QApplication::setStyle(new TrelmoButtonSkin);
     // Photos and signatures travel as JPEG; their fields say so when it is missing.
     PictureJpeg::checkAtStartup();
