@@ -5,6 +5,7 @@
 #include "platform/ui/QtTranslations.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -159,7 +160,10 @@ TEST_F(CameraPictureSourceTest, ChooserFitsTheWindowSpeaksFrenchAndHandsTheFileO
         auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
         QTest::keyClicks(name, QStringLiteral("livraison.jpg"));
-        QTest::keyClick(name, Qt::Key_Return);
+        // Enter goes where the keyboard is: the completion list when it shows.
+        QWidget *completions = name->completer() ? name->completer()->popup() : nullptr;
+        QTest::keyClick(completions && completions->isVisible() ? completions : static_cast<QWidget *>(name),
+                        Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return chosen.size() == 1; }, 5000));
         EXPECT_EQ(chosen.first().first().toByteArray(), bytes);
         EXPECT_FALSE(chooser->isVisible());
