@@ -246,6 +246,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         ++m_acceptedDisclaimers;
         return true;
     }
+    if (SampleEntryForms::handles(operation, arguments.mid(1)))
+        return m_entryForms.answer(operation, arguments.mid(1), result, fault);
     if (SampleFormRecords::handles(operation, arguments.mid(1)))
         return m_records.answer(operation, arguments.mid(1), result, fault);
     if (SampleForms::handles(operation)) {
