@@ -11,7 +11,7 @@ packages=(
   qt6-qpa-plugins libqt6positioning6-plugins
   qtkeychain-qt6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core
+  fonts-dejavu-core qt6-translations-l10n
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "TrelmoMobilite.h"
 #include "platform/ui/FirstFrame.h"
 #include "platform/ui/FirstFrameReport.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/TextSize.h"
 #include "plenor/fiche/PictureJpeg.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(TRELMO_APP_VERSION));
 
     ui::TextSize::applyToApplication();
+    // The app speaks French, Qt's own dialogs and menus too.
+    ui::QtTranslations::install(QLocale(QLocale::French, QLocale::France));
     QApplication::setStyle(new TrelmoButtonSkin);
     // First in line, before what waits for the first frame.
     ui::FirstFrameReport::startIfAsked();

@@ -4,6 +4,7 @@ if(TARGET trelmo_forms)
     trelmo_add_test(forms_media_tests
         SOURCES
             lib/ExternalComponents/SignatureCaptureTest.cpp
+            plenor/fiche/CameraPictureSourceTest.cpp
             plenor/fiche/MediaFixture.h
             plenor/fiche/ZunoPictureButtonTest.cpp
             plenor/fiche/ZunoSignatureButtonTest.cpp

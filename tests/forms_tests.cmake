@@ -31,6 +31,8 @@ endif()
 # The road to a customer form on the development server.
 if(TARGET trelmo_app AND TARGET trelmo_devserver_company)
     trelmo_add_test(forms_road_tests
-        SOURCES devserver/DevServerFormTest.cpp
+        SOURCES
+            devserver/CustomerRoadTest.cpp
+            devserver/DevServerFormTest.cpp
         LIBS trelmo_app trelmo_devserver_company)
 endif()

@@ -25,6 +25,8 @@ trelmo_add_test(lists_tests SOURCES ${_lists_test_sources} LIBS ${_lists_test_li
 # The lists on the development server, from the home tiles and the menu.
 if(TARGET trelmo_app AND TARGET trelmo_devserver_company AND TARGET trelmo_lists)
     trelmo_add_test(lists_road_tests
-        SOURCES devserver/ListsRoadTest.cpp
+        SOURCES
+            devserver/ListsRoadTest.cpp
+            devserver/SamplePromisesRoadTest.cpp
         LIBS trelmo_app trelmo_lists trelmo_devserver_company)
 endif()

@@ -162,13 +162,19 @@ void FicheView::previousPage()
 
 void FicheView::warnMandatory(const QString &text, QWidget *focus)
 {
-    MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Attention"), text);
+    MessageBox *box = MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Attention"), text);
     if (!focus)
         return;
+    // While the box is up the layer keeps the focus on it: the field takes
+    // it once the box is off, so that the next keys land in the field.
     QPointer<QWidget> target(focus);
-    QTimer::singleShot(0, this, [target] {
-        if (target)
+    connect(box, &MessageBox::messageBoxEvent, this, [this, target] {
+        QTimer::singleShot(0, this, [this, target] {
+            if (!target || !target->isVisible())
+                return;
+            m_scroller->ensureWidgetVisible(target);
             target->setFocus(Qt::OtherFocusReason);
+        });
     });
 }
 
@@ -183,8 +189,10 @@ bool FicheView::checkMandatoryFields()
             continue;
         QWidget *widget = field->widget();
         if (auto *textBox = dynamic_cast<ZunoTextBoxIOS *>(field)) {
+            // A field the user typed in passes even when the server's answer
+            // wrote the value back: else the page could never be left.
             if (textBox->isObligatoire() && textBox->textInput()->isEnabled() && !widget->isHidden()
-                && (isBlank(textBox->text()) || !textBox->isModified())) {
+                && (isBlank(textBox->text()) || !(textBox->isModified() || textBox->isEditedByUser()))) {
                 warnMandatory(MANDATORY_TEXT, textBox->textInput());
                 return false;
             }

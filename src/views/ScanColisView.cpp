@@ -141,6 +141,9 @@ void ScanColisView::onOk()
 {
     if (!m_vm || m_vm->isFinished() || isAsking())
         return;
+    // OK takes no focus, so a code typed without Enter is still in the input:
+    // it counts before the counts are read.
+    m_scanColis->processTypedCode();
     if (m_vm->NbColisTotal() == 0) {
         m_question = MessageBox::show(this, MessageBox::MB_OK, Ressources::IC_ALERT,
                                       QStringLiteral("Aucun colis flash\u00e9"),

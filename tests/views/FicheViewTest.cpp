@@ -17,6 +17,7 @@
 #include "views/layout/FicheLayout.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVariantMap>
 
 #include "support/ReadableText.h"
@@ -480,6 +481,69 @@ TEST_F(FicheViewTest, MandatoryChecks)
     boxes().last()->dispose();
     nom->textInput()->setText(QStringLiteral("DUPONT ET FILS"));
     fiche->nextPage();
+    EXPECT_EQ(fiche->currentPage(), 2);
+    EXPECT_TRUE(boxes().isEmpty());
+}
+
+// A mandatory field the user typed in may leave the page even when the
+// server's answer writes the typed value back; one the user never touched
+// still has to be changed, and once its box is answered it holds the focus,
+// scrolled into view, so that the next keys land in it.
+TEST_F(FicheViewTest, MandatoryFieldsTypedInAndRefused)
+{
+    auto c = samples::content();
+    add(c, composant(QStringLiteral("T1"), QStringLiteral("Title")),
+        propriete(QStringLiteral("T1"), QStringLiteral("Adresse"), QStringLiteral("groupe")));
+    add(c, composant(QStringLiteral("VILLE"), QStringLiteral("TextBox"), QStringLiteral("System.String"), true),
+        propriete(QStringLiteral("VILLE"), QStringLiteral("Ville"), QStringLiteral("M,O")), QStringLiteral("LYON"));
+    // Enough fields to push the last one below the fold.
+    for (int i = 0; i < 14; ++i) {
+        const QString id = QStringLiteral("F%1").arg(i);
+        add(c, composant(id, QStringLiteral("TextBox")), propriete(id, id), QStringLiteral("x"));
+    }
+    add(c, composant(QStringLiteral("NOM"), QStringLiteral("TextBox")),
+        propriete(QStringLiteral("NOM"), QStringLiteral("Raison sociale"), QStringLiteral("M,O")),
+        QStringLiteral("DUPONT SA"));
+    add(c, composant(QStringLiteral("T2"), QStringLiteral("Title")),
+        propriete(QStringLiteral("T2"), QStringLiteral("Contact"), QStringLiteral("groupe")));
+    add(c, composant(QStringLiteral("TEL"), QStringLiteral("TextBox")), propriete(QStringLiteral("TEL"), QStringLiteral("T\u00e9l")));
+    add(c, composant(QStringLiteral("BOK"), QStringLiteral("Button")),
+        propriete(QStringLiteral("BOK"), QStringLiteral("OK"), QStringLiteral("OK")));
+    FicheView *fiche = open(c);
+    ASSERT_NE(fiche, nullptr);
+    auto *ville = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("VILLE")));
+    auto *nom = dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("NOM")));
+    ASSERT_TRUE(ville && nom);
+
+    // The town is typed and left; the server answers with its own copy.
+    auto echo = samples::content();
+    echo->donnees->dense << amf::Value(samples::donnee(QStringLiteral("VILLE"), QStringLiteral("GRENOBLE")));
+    gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(echo))));
+    QTest::mouseClick(ville->textInput(), Qt::LeftButton);
+    ville->textInput()->selectAll();
+    QTest::keyClicks(ville->textInput(), QStringLiteral("grenoble"));
+    QTest::keyClick(ville->textInput(), Qt::Key_Tab);
+    waitCall(QStringLiteral("ficheEvenement"), 0);
+    WAIT_UNTIL(fiche->nextBlock()->isEnabled());
+    ASSERT_EQ(ville->text(), QStringLiteral("GRENOBLE"));
+    ASSERT_FALSE(ville->isModified());
+
+    // The name was never touched: refused, the box answered with its button.
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().last()->message(), QStringLiteral("La zone de saisie est obligatoire !"));
+    EXPECT_EQ(fiche->currentPage(), 1);
+    QTest::mouseClick(button(boxes().last(), QStringLiteral("OK")), Qt::LeftButton);
+    WAIT_UNTIL(boxes().isEmpty() && nom->textInput()->hasFocus());
+    const QRect shownArea = fiche->scroller()->viewport()->rect();
+    const QRect nomArea(nom->textInput()->mapTo(fiche->scroller()->viewport(), QPoint(0, 0)), nom->textInput()->size());
+    EXPECT_TRUE(shownArea.contains(nomArea)) << nomArea.y() << " " << shownArea.height();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" et fils"));
+    EXPECT_EQ(nom->text(), QStringLiteral("DUPONT SA ET FILS"));
+
+    // Both are now changed by the user: the next page opens.
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
     EXPECT_EQ(fiche->currentPage(), 2);
     EXPECT_TRUE(boxes().isEmpty());
 }

@@ -139,6 +139,29 @@ TEST_F(ScanColisViewTest, OkWithEveryParcelScannedValidatesAtOnce)
     EXPECT_EQ(pool->MissionsPool.first()->State, Mission::STATE_PENDING);
 }
 
+// A code typed without Enter or Tab counts when OK is clicked: the last
+// parcel of a mission, or the only one of a free scan.
+TEST_F(ScanColisViewTest, OkProcessesACodeLeftInTheInput)
+{
+    const MissionPtr m = received(502, {"B1", "B2"});
+    ScanColisView *view = openMission(502);
+    type(view, "B1");
+    QTest::keyClicks(view->scanColis()->tiBarcode(), QStringLiteral("B2"));
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), view);
+    EXPECT_EQ(m->NbScannedColis(), 2);
+    EXPECT_TRUE(m->IsProcessed);
+
+    view = open();
+    QTest::keyClicks(view->scanColis()->tiBarcode(), QStringLiteral("F9"));
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(boxes().isEmpty());
+    EXPECT_NE(active(), view);
+    ASSERT_EQ(pool->MissionsPool.size(), 2);
+    EXPECT_EQ(pool->MissionsPool.last()->NbScannedColis(), 1);
+}
+
 TEST_F(ScanColisViewTest, CancelWithYesPutsEveryParcelBack)
 {
     const MissionPtr m = received(501, {"A1", "A2", "A3"});

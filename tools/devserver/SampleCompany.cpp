@@ -41,6 +41,8 @@ const MenuItem kMenu[] = {
     {3, 1, "Ordres de transport", "MSUIVI", "otv_n.w", ""},
     {4, 1, "Tracking", "LST", "otv_tr.w", ""},
     {5, 1, "Factures", "LSTFOR", "FACT|fa_sv|TOUTES", ""},
+    // The right that the home screen's "Factures" tile asks for.
+    {19, 1, "Toutes les factures", "LST", "fa_sv.w", ""},
     {6, 0, "Saisie", "", "", ""},
     {7, 6, "Nouvel ordre", "MAJVAR", "otv_saisie.w", ""},
     {8, 6, "Traitements", "", "", ""},
@@ -244,6 +246,8 @@ bool SampleCompany::answer(const QString &operation, const QList<amf::Value> &ar
         ++m_acceptedDisclaimers;
         return true;
     }
+    if (SampleEntryForms::handles(operation, arguments.mid(1)))
+        return m_entryForms.answer(operation, arguments.mid(1), result, fault);
     if (SampleFormRecords::handles(operation, arguments.mid(1)))
         return m_records.answer(operation, arguments.mid(1), result, fault);
     if (SampleForms::handles(operation)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SampleEntryForms.h"
 #include "SampleFormRecords.h"
 #include "SampleForms.h"
 #include "SampleMissions.h"
@@ -44,6 +45,7 @@ public:
     int disconnections() const { return m_disconnections; }
     int commandsReceived() const { return m_commandsReceived; }
     SampleMissions &missions() { return m_missions; }
+    const SampleEntryForms &entryForms() const { return m_entryForms; }
     const SampleForms &forms() const { return m_forms; }
     const SampleFormRecords &records() const { return m_records; }
 
@@ -52,6 +54,7 @@ private:
     bool isLoggedInUser(const amf::Value &user) const;
 
     Account m_account;
+    SampleEntryForms m_entryForms;
     SampleForms m_forms;
     SampleFormRecords m_records;
     int m_acceptedDisclaimers = 0;

@@ -1,6 +1,7 @@
 #include "platform/amf/Ptr.h"
 #include "SampleFormRecords.h"
 
+#include "SampleDelivery.h"
 #include "SampleLists.h"
 
 #include "frontal/RemoteObjectFactory.h"
@@ -261,10 +262,26 @@ amf::Value SampleFormRecords::validate(const amf::Value &request)
 
     ++m_accepted;
     QHash<QString, QString> &saved = m_saved[recid];
+    const QHash<QString, QString> answered = m_answered.take(recid);
+    for (auto it = answered.cbegin(); it != answered.cend(); ++it)
+        saved.insert(it.key(), it.value());
     for (const amf::Value &v : std::as_const(event->composants->dense)) {
         const auto field = v.as<Client_Composant_Evenement>();
         if (field && field->evenement == QLatin1String("L") && !field->champ.isEmpty())
             saved.insert(field->champ, field->valeur);
+    }
+    // The pictures and signature received, named with their sizes, so that a
+    // person sees they arrived. The message belongs to no form: the session
+    // shows it and the form still closes.
+    if (const QStringList pictures = SampleDelivery::received(event); !pictures.isEmpty()) {
+        auto message = RemoteObjectFactory::serveur_command_content();
+        message->type = QStringLiteral("message");
+        message->mesType = QStringLiteral("I");
+        message->mesTitre = QStringLiteral("Livraison");
+        message->mesContenu = QStringLiteral("Fiche enregistr\u00e9e. Re\u00e7u : ") + pictures.join(QStringLiteral(", "))
+            + QLatin1Char('.');
+        message->mesCallbackButtons = 0;
+        reponse->commandes = amf::makeList({amf::Value(message)});
     }
     // The list's row, changed, goes back with the answer.
     if (amf::ArrayPtr row = customerRow(recid)) {
@@ -330,8 +347,20 @@ amf::Value SampleFormRecords::payer(const amf::Value &request) const
 }
 
 void SampleFormRecords::complete(const QString &operation, const QList<amf::Value> &arguments,
-                                 amf::Value *result) const
+                                 amf::Value *result)
 {
+    if (operation == QLatin1String("ficheEvenement")) {
+        const auto event = arguments.value(0).as<Client_Fiche_Evenement>();
+        const auto reponse = result->as<Serveur_Reponse>();
+        const auto content = reponse ? reponse->FicheContent() : nullptr;
+        if (!event || !content || !content->donnees || !same(event->sProg, CUSTOMER))
+            return;
+        for (const amf::Value &v : std::as_const(content->donnees->dense)) {
+            if (const auto d = v.as<Serveur_Fiche_Donnee>(); d && !d->champ.isEmpty())
+                m_answered[event->recid].insert(d->champ, d->valeur);
+        }
+        return;
+    }
     if (operation != QLatin1String("ficheGetFiche"))
         return;
     const auto config = arguments.value(0).as<Client_Fiche_Config>();

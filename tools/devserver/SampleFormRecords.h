@@ -18,8 +18,10 @@ public:
     // than by SampleForms.
     static bool handles(const QString &operation, const QList<amf::Value> &arguments);
     bool answer(const QString &operation, const QList<amf::Value> &arguments, amf::Value *result, QString *fault);
-    // Completes SampleForms' answer to a customer form request.
-    void complete(const QString &operation, const QList<amf::Value> &arguments, amf::Value *result) const;
+    // Completes SampleForms' answer to a customer form request, and keeps
+    // the values its answer to a field event wrote, saved with the record at
+    // the next accepted validation (the client sends only what differs).
+    void complete(const QString &operation, const QList<amf::Value> &arguments, amf::Value *result);
 
     int validationsRefused() const { return m_refused; }
     int validationsAccepted() const { return m_accepted; }
@@ -36,6 +38,7 @@ private:
     // values saved.
     QHash<QString, bool> m_triedOnce;
     QHash<QString, QHash<QString, QString>> m_saved;
+    QHash<QString, QHash<QString, QString>> m_answered;
     int m_refused = 0;
     int m_accepted = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/amf/Ptr.h"
 #include "SampleListTools.h"
 
+#include "SampleEntryForms.h"
 #include "SampleLists.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Suivi_Config.h"
@@ -138,7 +139,12 @@ bool SampleListTools::answer(const QString &operation, const QList<amf::Value> &
         } else if (program == QLatin1String("salaries_sv")) {
             if (const auto model = content->Modele())
                 model->modeListe = QStringLiteral("P");
+            // Opened as a tracking list (the home tile), its search button
+            // opens this search form; its answer comes back as the parameters.
+            content->programmeRecherche = SampleEntryForms::STAFF_SEARCH;
             content->donnees = rowsHolding(content->donnees, config->restrict);
+            if (config->sParametres.startsWith(SampleEntryForms::SEARCH_ID))
+                content->donnees = rowsHolding(content->donnees, config->sParametres.mid(SampleEntryForms::SEARCH_ID.size()));
         }
         return true;
     }

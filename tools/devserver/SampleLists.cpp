@@ -235,13 +235,16 @@ amf::Ptr<Serveur_Suivi_Content> orders(const QString &program)
     return c;
 }
 
-amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, const QList<QStringList> &lines)
+// The columns of the plain lists: a table, one column after the other.
+const QList<Column> kPlainColumns{{"COL1", "Numéro", "", "", 100},
+                                  {"COL2", "Libellé", "", "0|0|font:bold", 100},
+                                  {"COL3", "Montant", "", "", 100},
+                                  {"COL4", "Date", "System.DateTime", "", 100},
+                                  {"COL5", "Etat", "", "0|0|font:italic", 100}};
+
+amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, const QList<QStringList> &lines,
+                                      const QList<Column> &columns = kPlainColumns)
 {
-    const QList<Column> columns{{"COL1", "Numéro", "", "", 100},
-                                {"COL2", "Libellé", "", "0|0|font:bold", 100},
-                                {"COL3", "Montant", "", "", 100},
-                                {"COL4", "Date", "System.DateTime", "", 100},
-                                {"COL5", "Etat", "", "0|0|font:italic", 100}};
     auto c = RemoteObjectFactory::serveur_suivi_content();
     c->type = QStringLiteral("liste");
     c->programme = program;
@@ -329,7 +332,14 @@ amf::Ptr<Serveur_Suivi_Content> history(const QString &customer)
         lines.append({QStringLiteral("OT%1").arg(25000 + i * 17), QStringLiteral("Livraison"),
                       QStringLiteral("%1,00 €").arg(320 + i * 45), QDate(2026, 10, 2).addDays(i * 6).toString(Qt::ISODate),
                       QStringLiteral("Livré")});
-    auto c = plain(QStringLiteral("hist_sv"), QStringLiteral("Historique du client ") + customer, lines);
+    // A tracking list draws each cell where its format puts it: the same
+    // columns as the plain lists, placed on three lines of their own.
+    const QList<Column> columns{{"COL1", "Numéro", "", "0|0|font:bold|color:5B4E9E", 120},
+                                {"COL2", "Libellé", "", "120|0|font:bold", 257},
+                                {"COL3", "Montant", "", "0|32|label:left", 200},
+                                {"COL4", "Date", "System.DateTime", "200|32|cadrage:right", 177},
+                                {"COL5", "Etat", "", "0|64|font:italic|color:2E7D32", 377}};
+    auto c = plain(QStringLiteral("hist_sv"), QStringLiteral("Historique du client ") + customer, lines, columns);
     c->type = QStringLiteral("suivi");
     return c;
 }

@@ -21,6 +21,8 @@ add_library(platform_ui STATIC
     platform/ui/Picture.h
     platform/ui/PopupLayer.cpp
     platform/ui/PopupLayer.h
+    platform/ui/QtTranslations.cpp
+    platform/ui/QtTranslations.h
     platform/ui/ScreenDensity.cpp
     platform/ui/ScreenDensity.h
     platform/ui/ScrollIndicator.cpp

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QDialog;
+class QFileDialog;
 
 // Photos through Qt Multimedia: a dialog with the camera's view and a
 // button that takes the photo; files through the platform's file chooser.
@@ -19,6 +20,10 @@ public:
     void capture(QWidget *over) override;
     void browse(QWidget *over) override;
 
+    // Where the file chooser starts: the user's pictures folder, else home.
+    static QString startFolder();
+
 private:
     QPointer<QDialog> m_dialog;
+    QPointer<QFileDialog> m_chooser;
 };

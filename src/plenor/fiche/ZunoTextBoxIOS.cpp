@@ -182,6 +182,7 @@ void ZunoTextBoxIOS::onChanging(TrelmoTextInput::Change *change)
 
 void ZunoTextBoxIOS::onChanged()
 {
+    m_editedByUser = true;
     // The skin state follows the new text.
     m_textInput->update();
     if (m_formatter)

@@ -38,6 +38,9 @@ public:
     QToolButton *buttonAction() const { return m_buttonAction; }
     IZunoTextBoxFormatter *formatter() const { return m_formatter.get(); }
     bool isLaunchingF4orF5() const { return m_launchingF4orF5; }
+    // The user has typed in the input since the field was built, whatever
+    // the server wrote into it afterwards.
+    bool isEditedByUser() const { return m_editedByUser; }
 
     // The entries of the "Actions" popup, in the order it shows them.
     QList<TraitementEntry> actionEntries() const;
@@ -82,6 +85,7 @@ private:
     // properties hold no extended properties.
     mutable std::optional<QStringList> m_positions;
     bool m_launchingF4orF5 = false;
+    bool m_editedByUser = false;
 
     QFrame *m_obligatoirePath;
     TrelmoTextInput *m_textInput;

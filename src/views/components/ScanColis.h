@@ -47,6 +47,8 @@ public:
     // "Display" toggles the recap, "Erase" erase mode; anything else nothing.
     void switchState(const QString &name);
     void setFocusScanner();
+    // Processes a code left in the input without Enter or Tab.
+    void processTypedCode() { computeBarcode(); }
     void Validate();
     void ResetAll();
 

@@ -1,0 +1,202 @@
+#include "platform/amf/Ptr.h"
+#include "SampleEntryForms.h"
+
+#include "SampleLists.h"
+
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Fiche_Config.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
+#include "frontal/remotevalues/Serveur_Command_Content.h"
+#include "frontal/remotevalues/Serveur_Composant.h"
+#include "frontal/remotevalues/Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Fiche_Structure.h"
+#include "frontal/remotevalues/Serveur_Propriete.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
+
+namespace {
+
+struct Field
+{
+    const char *id;
+    const char *objet;
+    const char *type;
+    const char *libelle;
+    const char *etendues;
+};
+
+const Field kOrderFields[] = {
+    {"L-CLIENT", "Label", "", "Client", ""},
+    {"CLIENT", "TextBox", "System.String", "Client", "M,O"},
+    {"L-ENLEV", "Label", "", "Ville d'enl\u00e8vement", ""},
+    {"ENLEV", "TextBox", "System.String", "Ville d'enl\u00e8vement", "M,O"},
+    {"L-LIVR", "Label", "", "Ville de livraison", ""},
+    {"LIVR", "TextBox", "System.String", "Ville de livraison", "M,O"},
+    {"L-COLIS", "Label", "", "Nombre de colis", ""},
+    {"COLIS", "TextBox", "System.Decimal", "Nombre de colis", ""},
+    {"L-POIDS", "Label", "", "Poids (kg)", ""},
+    {"POIDS", "TextBox", "System.Decimal", "Poids (kg)", ""},
+    {"BC", "Button", "", "Annuler", "CANCEL"},
+    {"BOK", "Button", "", "Valider", "OK"},
+};
+
+const Field kSearchFields[] = {
+    {"L-NOM", "Label", "", "Nom, fonction ou \u00e9tat contient", ""},
+    {"NOM", "TextBox", "System.String", "Nom, fonction ou \u00e9tat contient", ""},
+    {"BC", "Button", "", "Annuler", "CANCEL"},
+    {"BOK", "Button", "", "Rechercher", "OK"},
+};
+
+bool same(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// ".w" or not, any case.
+bool isProgram(const QString &program, const QString &wanted)
+{
+    return same(program, wanted) || same(program, wanted.section(QLatin1Char('.'), 0, 0));
+}
+
+amf::Ptr<Serveur_Reponse> reponseWithContent()
+{
+    auto reponse = RemoteObjectFactory::serveur_reponse();
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
+    auto content = reponse->FicheContent();
+    content->proprietes = amf::makeList();
+    content->donnees = amf::makeList();
+    return reponse;
+}
+
+template<std::size_t N>
+amf::Value form(const QString &titre, const QString &modele, const Field (&fields)[N])
+{
+    auto reponse = reponseWithContent();
+    auto content = reponse->FicheContent();
+    content->titre = titre;
+    content->modele = modele;
+    auto structure = RemoteObjectFactory::serveur_fiche_structure();
+    structure->composants = amf::makeList();
+    for (const Field &f : fields) {
+        auto composant = RemoteObjectFactory::serveur_composant();
+        composant->champ = QString::fromUtf8(f.id);
+        composant->objet = QString::fromUtf8(f.objet);
+        composant->type = QString::fromUtf8(f.type);
+        structure->composants->dense << amf::Value(composant);
+        auto property = RemoteObjectFactory::serveur_propriete();
+        property->champ = composant->champ;
+        property->libelle = QString::fromUtf8(f.libelle);
+        property->proprietesEtendues = QString::fromUtf8(f.etendues);
+        property->visible = true;
+        property->actif = true;
+        if (composant->objet == QLatin1String("Label"))
+            property->valeur = property->libelle;
+        content->proprietes->dense << amf::Value(property);
+    }
+    content->setStructure(structure);
+    return amf::Value(reponse);
+}
+
+// The value the event carries for a field, "" when none.
+QString valueOf(const amf::Ptr<Client_Fiche_Evenement> &event, const char *id)
+{
+    if (!event || !event->composants)
+        return QString();
+    QString found;
+    for (const amf::Value &v : std::as_const(event->composants->dense)) {
+        if (const auto f = v.as<Client_Composant_Evenement>(); f && f->champ == QLatin1String(id))
+            found = f->valeur;
+    }
+    return found;
+}
+
+// The staff rows one of whose value cells (not the nine trailing ones) holds
+// the text, any case.
+amf::ArrayPtr staffHolding(const amf::ArrayPtr &rows, const QString &text)
+{
+    if (!rows || text.isEmpty())
+        return rows;
+    QList<amf::Value> kept;
+    for (const amf::Value &row : std::as_const(rows->dense)) {
+        const amf::ArrayPtr cells = row.toArray();
+        for (qsizetype i = 0; cells && i + 9 < cells->dense.size(); ++i) {
+            const amf::Value &cell = cells->dense.at(i);
+            if (cell.isString() && cell.toString().contains(text, Qt::CaseInsensitive)) {
+                kept.append(row);
+                break;
+            }
+        }
+    }
+    return amf::makeList(kept);
+}
+
+bool isOkClick(const amf::Ptr<Client_Fiche_Evenement> &event)
+{
+    if (!event || !event->composants || event->composants->dense.isEmpty())
+        return false;
+    const auto last = event->composants->dense.last().as<Client_Composant_Evenement>();
+    return last && last->champ == QLatin1String("BOK") && last->evenement == QLatin1String("C");
+}
+
+} // namespace
+
+bool SampleEntryForms::handles(const QString &operation, const QList<amf::Value> &arguments)
+{
+    if (operation == QLatin1String("ficheGetFiche")) {
+        const auto config = arguments.value(0).as<Client_Fiche_Config>();
+        return config && (isProgram(config->programme, ORDER) || isProgram(config->programme, STAFF_SEARCH));
+    }
+    if (operation == QLatin1String("ficheEvenement")) {
+        const auto event = arguments.value(0).as<Client_Fiche_Evenement>();
+        return event && (isProgram(event->sProg, ORDER) || isProgram(event->sProg, STAFF_SEARCH));
+    }
+    return false;
+}
+
+bool SampleEntryForms::answer(const QString &operation, const QList<amf::Value> &arguments, amf::Value *result,
+                              QString *fault)
+{
+    if (operation == QLatin1String("ficheGetFiche")) {
+        const auto config = arguments.value(0).as<Client_Fiche_Config>();
+        *result = isProgram(config->programme, ORDER)
+            ? form(QStringLiteral("Nouvel ordre"), config->modele, kOrderFields)
+            : form(QStringLiteral("Rechercher un salari\u00e9"), config->modele, kSearchFields);
+        return true;
+    }
+    const auto event = arguments.value(0).as<Client_Fiche_Evenement>();
+    if (!event) {
+        *fault = operation + QStringLiteral(" attend un \u00e9v\u00e9nement");
+        return false;
+    }
+    // Events of single fields change nothing here.
+    if (!isOkClick(event)) {
+        *result = amf::Value(RemoteObjectFactory::serveur_reponse());
+        return true;
+    }
+    auto reponse = reponseWithContent();
+    if (isProgram(event->sProg, STAFF_SEARCH)) {
+        // The rows found go back with the answer; the id lets a reload find
+        // them again.
+        const QString text = valueOf(event, "NOM").trimmed();
+        reponse->FicheContent()->parentRecId = text.isEmpty() ? QStringLiteral("1") : SEARCH_ID + text;
+        auto rows = SampleLists::list(QStringLiteral("salaries_sv"), QString());
+        rows->donnees = staffHolding(rows->donnees, text);
+        reponse->setSuiviContent(rows);
+        *result = amf::Value(reponse);
+        return true;
+    }
+    // The order is made; the message belongs to no form, so the form closes.
+    ++m_orders;
+    auto message = RemoteObjectFactory::serveur_command_content();
+    message->type = QStringLiteral("message");
+    message->mesType = QStringLiteral("I");
+    message->mesTitre = QStringLiteral("Nouvel ordre");
+    message->mesContenu = QStringLiteral("Ordre OT%1 cr\u00e9\u00e9 pour %2 : %3 \u2192 %4.")
+                              .arg(26100 + m_orders)
+                              .arg(valueOf(event, "CLIENT"), valueOf(event, "ENLEV"), valueOf(event, "LIVR"));
+    message->mesCallbackButtons = 0;
+    reponse->commandes = amf::makeList({amf::Value(message)});
+    *result = amf::Value(reponse);
+    return true;
+}
