@@ -70,16 +70,6 @@ bool hasControlCharacter(const QString &pattern)
     return std::any_of(pattern.cbegin(), pattern.cend(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
-void appendHaystack(QString &out, const QStringList &cells)
-{
-    for (const QString &c : cells) {
-        if (c.isNull())
-            continue;
-        out += c.toLower();
-        out += SuiviFilter::Separator;
-    }
-}
-
 } // namespace
 
 SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
@@ -186,23 +176,57 @@ bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
     return true;
 }
 
-void SuiviFilter::Rows::reserve(qsizetype rows)
+void SuiviFilter::Rows::reserve(qsizetype rows, qsizetype characters)
 {
     m_ends.reserve(std::size_t(rows));
+    if (characters > 0)
+        m_text.reserve(characters);
 }
 
 void SuiviFilter::Rows::append(const QStringList &cells)
 {
-    const qsizetype from = m_text.size();
-    appendHaystack(m_text, cells);
+    for (const QString &c : cells) {
+        if (!c.isNull())
+            appendCell(c);
+    }
+    endRow();
+}
+
+void SuiviFilter::Rows::appendCell(QStringView cell)
+{
+    const qsizetype at = m_text.size();
+    const qsizetype n = cell.size();
+    m_text.resize(at + n + 1);
+    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + at;
+    const char16_t *in = cell.utf16();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80)
+            break;
+        out[i] = char16_t(c - u'A') < 26u ? char16_t(c + 32) : c;
+    }
+    if (i < n) {
+        // Beyond ASCII, the library's own lower case (which may change the
+        // length), and its check that the text is well-formed.
+        m_text.truncate(at);
+        const QString lower = cell.toString().toLower();
+        m_text += lower;
+        m_text += Separator;
+        if (m_checked)
+            m_checked = QStringView(lower).isValidUtf16();
+        return;
+    }
+    out[n] = Separator.unicode();
+}
+
+void SuiviFilter::Rows::endRow()
+{
     m_ends.push_back(m_text.size());
     // The cells joined, if made, are made again with this row.
     m_cells.clear();
     m_cellEnds.clear();
     m_haveCells = false;
-    // Each row's text ends with a separator: no pair of surrogates spans two rows.
-    if (m_checked)
-        m_checked = QStringView(m_text).sliced(from).isValidUtf16();
 }
 
 QStringView SuiviFilter::Rows::haystack(qsizetype row) const

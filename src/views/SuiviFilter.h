@@ -31,10 +31,15 @@ public:
     {
     public:
         void clear();
-        void reserve(qsizetype rows);
+        // Room for this many rows holding this many characters in all.
+        void reserve(qsizetype rows, qsizetype characters = 0);
         // The cells of a row, absent ones as null texts (left out). Cells may
         // hold anything but the separator.
         void append(const QStringList &cells);
+        // The same, one present cell at a time, read in place: no list of
+        // copies and no lower-case copy of a cell that is plain ASCII.
+        void appendCell(QStringView cell);
+        void endRow();
         qsizetype size() const { return qsizetype(m_ends.size()); }
         QStringView haystack(qsizetype row) const;
 
