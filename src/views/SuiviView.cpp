@@ -678,16 +678,38 @@ void SuiviView::onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
                          QStringLiteral("La demande d'impression a bien \u00e9t\u00e9 prise en compte."));
 }
 
+QUrl SuiviView::webAddress(const QString &address, QString *refusal)
+{
+    refusal->clear();
+    const QString text = address.trimmed();
+    if (text.isEmpty()) {
+        *refusal = QStringLiteral("Le serveur n'a donn\u00e9 aucune adresse \u00e0 ouvrir.");
+        return {};
+    }
+    // Characters an address must not hold as they are (blanks, accented
+    // letters, "|", quotes) are percent-encoded; escapes already there stay.
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme.isEmpty()) {
+        *refusal = QStringLiteral("Adresse refus\u00e9e, sans http: ni https: au d\u00e9but :\n") + text;
+    } else if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        *refusal = QStringLiteral("Adresse refus\u00e9e : les adresses \u00ab %1: \u00bb ne s'ouvrent pas depuis "
+                                  "une liste, seules les adresses http: et https: s'ouvrent.\n")
+                       .arg(scheme)
+            + text;
+    } else if (!url.isValid()) {
+        *refusal = QStringLiteral("Adresse illisible :\n") + text;
+    }
+    return refusal->isEmpty() ? url : QUrl();
+}
+
 bool SuiviView::openWebAddress(const QString &address, QWidget *parent)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    QString refusal;
+    const QUrl url = webAddress(address, &refusal);
+    if (refusal.isEmpty())
         return QDesktopServices::openUrl(url);
-    MessageBox::show(parent, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Lien non ouvert"),
-                     QStringLiteral("Seules les adresses web (http ou https) s'ouvrent depuis une liste :\n")
-                         + address);
+    MessageBox::show(parent, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Lien non ouvert"), refusal);
     return false;
 }
 

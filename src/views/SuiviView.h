@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -182,8 +183,11 @@ public:
     static QString withW(const QString &program);
     // The mail of a notification's document link.
     static QString notificationMailLink(const SuiviRow &row, const QString &address);
-    // Opens a web address (http or https); anything else shows an error box
-    // over parent and opens nothing.
+    // A server-given address as it is opened, encoded where it must be;
+    // an empty address when refused (not http or https), with the reason.
+    static QUrl webAddress(const QString &address, QString *refusal);
+    // Opens a server-given web address; a refused one shows its reason over
+    // parent and opens nothing.
     static bool openWebAddress(const QString &address, QWidget *parent);
 
 signals:
