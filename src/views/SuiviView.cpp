@@ -425,6 +425,11 @@ QString SuiviView::traitementType(const QString &itemType)
     return QStringLiteral("INCONNU");
 }
 
+bool SuiviView::hasLabel(const QString &libelle)
+{
+    return !libelle.trimmed().isEmpty();
+}
+
 bool SuiviView::conditionAllows(const QString &condition, const QStringList &codes)
 {
     const QStringList parts = condition.split(QLatin1Char(','));
@@ -481,7 +486,7 @@ QList<TraitementEntry> SuiviView::rowEntries(const SuiviRow &row)
             return;
         for (const amf::Value &v : items->dense) {
             const auto i = RemoteObjectFactory::serveur_trimm_item(v);
-            if (!i || (checked && !conditionAllows(i->condition, codes)))
+            if (!i || !hasLabel(i->libelle()) || (checked && !conditionAllows(i->condition, codes)))
                 continue;
             entries.append(entry(i->libelle(), icon, type, i));
         }

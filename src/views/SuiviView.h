@@ -179,6 +179,8 @@ public:
     // A process or print item of that condition is offered on a row with
     // these allowed codes.
     static bool conditionAllows(const QString &condition, const QStringList &codes);
+    // A server item without a label (or only blanks) makes no entry.
+    static bool hasLabel(const QString &libelle);
     // ".w" appended unless the program holds it (either case of w).
     static QString withW(const QString &program);
     // The mail of a notification's document link.
