@@ -82,7 +82,9 @@ void SuiviView::scanRow(const QString &recid)
     }
     wait(true);
     MissionPoolManager *pool = TrelmoMobiliteContext::instance()->MissionsPool;
-    pool->AddMissionRecid(recid);
+    // The server is asked for the mission that opens, never for a key
+    // that is not a number.
+    pool->AddMissionRecid(QString::number(key));
     // The record id is the one chosen, whatever row is current when the
     // answer comes.
     pool->ReceiveMissions(MissionPoolManager::ReceiveCallback(this, [this, key] { onReceivedMissions(key); }));

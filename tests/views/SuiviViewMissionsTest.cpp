@@ -258,6 +258,11 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryReadsTheRecordIdsLeadingDigits)
     view->scanRow(QStringLiteral("101-B"));
     WAIT_UNTIL(qobject_cast<ScanColisView *>(active()));
     EXPECT_EQ(qobject_cast<ScanColisView *>(active())->viewModel()->_CurrentMission()->CleMission, 101);
+    // The server is asked for mission 101, not for "101-B".
+    const qsizetype calls = gateway.calls(QStringLiteral("sendDataPair")).size();
+    EXPECT_TRUE(receivedIds(calls - 1).contains(QStringLiteral("Colisage-Receiver:RECID:101")));
+    for (qsizetype call = 0; call < calls; ++call)
+        EXPECT_FALSE(receivedIds(call).contains(QStringLiteral("Colisage-Receiver:RECID:101-B")));
 }
 
 TEST_F(SuiviViewMissionsTest, RowPopupWithTheScanEntryLooksRight)
