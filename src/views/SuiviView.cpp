@@ -372,8 +372,7 @@ void SuiviView::onGetSuiviResult(const amf::Ptr<Serveur_Suivi_Content> &content)
     }
 
     // The rows come ordered and filtered (showRows).
-    if (m_filterModel->rowCount() > 0 && _selectedIndexEnreg >= 0 && _selectedIndexEnreg < m_filterModel->rowCount())
-        m_list->setCurrentIndex(m_filterModel->index(_selectedIndexEnreg, 0));
+    selectProcessedRow();
 
     if (trimm && trimm->menus) {
         for (const amf::Value &v : trimm->menus->dense) {
@@ -517,9 +516,41 @@ void SuiviView::onItemClick(int row)
     popup->show(this, rowEntries(currentData), QStringLiteral("Fonctions"));
 }
 
+void SuiviView::selectProcessedRow()
+{
+    const int n = m_filterModel->rowCount();
+    if (n == 0 || _selectedIndexEnreg < 0)
+        return;
+    int row = _selectedIndexEnreg;
+    if (!m_processedRecid.isEmpty() || !m_processedKey.isEmpty()) {
+        // Both, else the record id, else the key: a form may hand back the
+        // row under another id or key.
+        auto find = [&](bool byRecid, bool byKey) {
+            for (int i = 0; i < n; ++i) {
+                const SuiviRow r = shownRowAt(i);
+                if ((!byRecid || (!m_processedRecid.isEmpty() && r.recid() == m_processedRecid))
+                    && (!byKey || (!m_processedKey.isEmpty() && r.cleChamps() == m_processedKey)))
+                    return i;
+            }
+            return -1;
+        };
+        row = find(true, true);
+        if (row < 0)
+            row = find(true, false);
+        if (row < 0)
+            row = find(false, true);
+    }
+    if (row >= 0 && row < n)
+        m_list->setCurrentIndex(m_filterModel->index(row, 0));
+}
+
 void SuiviView::onTrtItemClick(const TraitementEntry &e, int)
 {
-    _selectedIndexEnreg = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    const QModelIndex current = m_list->currentIndex();
+    _selectedIndexEnreg = current.isValid() ? current.row() : -1;
+    const SuiviRow processed = current.isValid() ? shownRowAt(current.row()) : SuiviRow();
+    m_processedRecid = processed.recid();
+    m_processedKey = processed.cleChamps();
     const auto trt = e.trt.value<amf::Ptr<Serveur_TRIMM_Item>>();
     if (e.type == QLatin1String("open")) {
         openFiche(currentRecid);
@@ -552,6 +583,8 @@ void SuiviView::confirmDelete()
         del->condition = QStringLiteral("-1");
         self->doTraitement(del);
         self->_selectedIndexEnreg = -1;
+        // The deleted row keeps no highlight, whatever the answer shows.
+        self->m_list->selectionModel()->clear();
     });
 }
 

@@ -208,6 +208,9 @@ private:
     void returnPath();
     amf::Ptr<Client_Suivi_Config> requestFromData(Opening *opening);
     void showEmptyAnswer();
+    // The row list's highlight: on the processed row, found by its record id
+    // or key (rows may have moved), else on _selectedIndexEnreg; none at -1.
+    void selectProcessedRow();
     void doTraitementSpecifNotifications(const amf::Ptr<Serveur_TRIMM_Item> &item);
     void confirmDelete();
     void installFaultHandler();
@@ -245,6 +248,9 @@ private:
     bool m_waiting = false;
     QString m_notedTitle;
     quint64 m_requestSerial = 0;
+    // The record id and field key of the row processed last.
+    QString m_processedRecid;
+    QString m_processedKey;
     // The answer's donnees index of each row of the list model.
     QList<int> m_donneesIndex;
     bool m_searchOpen = false;
