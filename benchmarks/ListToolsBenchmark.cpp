@@ -178,18 +178,19 @@ void BM_AnswerRowsWithFilterTexts(benchmark::State &state)
 }
 BENCHMARK(BM_AnswerRowsWithFilterTexts)->Unit(benchmark::kMillisecond);
 
-// The first keystroke after a fresh answer: each iteration sets new rows on
-// the list model (not timed; nothing made for the filter beforehand but
-// what the rows' arrival makes), then types into the cleared filter.
+// The first keystroke after a fresh answer: each iteration sets the rows
+// anew on the list model (not timed; nothing made for the filter beforehand
+// but what the rows' arrival makes), then types into the cleared filter.
 void firstKeystroke(benchmark::State &state, const QString &text)
 {
+    const amf::ArrayPtr donnees = freshDonnees();
     SuiviModel model;
     SuiviFilterModel shown;
     shown.setRowsModel(&model);
     for (auto _ : state) {
         state.PauseTiming();
         shown.setFilterText(QString());
-        model.setDonnees(freshDonnees());
+        model.setDonnees(donnees);
         state.ResumeTiming();
         shown.setFilterText(text);
         benchmark::DoNotOptimize(shown.rowCount());
@@ -214,6 +215,14 @@ void BM_FirstKeystrokePattern(benchmark::State &state)
     firstKeystroke(state, QStringLiteral("dup.nt 1.3"));
 }
 BENCHMARK(BM_FirstKeystrokePattern)->Unit(benchmark::kMillisecond);
+
+// A pattern held to where a cell starts: also searched over the cells as
+// they are, which are joined at the first such pattern.
+void BM_FirstKeystrokeAnchored(benchmark::State &state)
+{
+    firstKeystroke(state, QStringLiteral("^dup"));
+}
+BENCHMARK(BM_FirstKeystrokeAnchored)->Unit(benchmark::kMillisecond);
 
 // A later keystroke as the list screen takes it: the filtering model over
 // the list model, the rows' filter texts made when the rows arrived. Each
@@ -256,6 +265,12 @@ void BM_ModelKeystrokePattern(benchmark::State &state)
     modelKeystroke(state, QStringLiteral("dup.nt 1.3"), QStringLiteral("dup.nt 1.35"));
 }
 BENCHMARK(BM_ModelKeystrokePattern)->Unit(benchmark::kMillisecond);
+
+void BM_ModelKeystrokeAnchored(benchmark::State &state)
+{
+    modelKeystroke(state, QStringLiteral("^du"), QStringLiteral("^dup"));
+}
+BENCHMARK(BM_ModelKeystrokeAnchored)->Unit(benchmark::kMillisecond);
 
 // The same keystroke on the list as shown: the rows hidden and shown through
 // the model, the list laid out again from the heights it keeps, and the

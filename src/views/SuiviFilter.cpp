@@ -146,7 +146,7 @@ void SuiviFilter::Rows::clear()
     m_cellsJoined = false;
 }
 
-bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
+bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf, const EachCell &eachCell) const
 {
     if (m_haveCells)
         return m_cellsJoined;
@@ -157,20 +157,31 @@ bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
     const qsizetype n = size();
     m_cells.reserve(m_text.size());
     m_cellEnds.reserve(std::size_t(n));
-    for (qsizetype r = 0; r < n; ++r) {
-        for (const QString &c : cellsOf(r)) {
-            if (c.isNull())
-                continue;
-            // A line break inside a cell would make it two lines.
-            if (c.contains(Separator) || !QStringView(c).isValidUtf16()) {
-                m_cells.clear();
-                m_cellEnds.clear();
-                return false;
+    bool joinable = true;
+    const std::function<void(QStringView)> add = [this, &joinable](QStringView c) {
+        // A line break inside a cell would make it two lines.
+        if (!joinable || c.contains(Separator) || !c.isValidUtf16()) {
+            joinable = false;
+            return;
+        }
+        m_cells += c;
+        m_cells += Separator;
+    };
+    for (qsizetype r = 0; r < n && joinable; ++r) {
+        if (eachCell) {
+            eachCell(r, add);
+        } else {
+            for (const QString &c : cellsOf(r)) {
+                if (!c.isNull())
+                    add(c);
             }
-            m_cells += c;
-            m_cells += Separator;
         }
         m_cellEnds.push_back(m_cells.size());
+    }
+    if (!joinable) {
+        m_cells.clear();
+        m_cellEnds.clear();
+        return false;
     }
     m_cellsJoined = true;
     return true;
@@ -294,7 +305,7 @@ void SuiviFilter::spanningMatches(const QRegularExpression &pattern, QStringView
     }
 }
 
-std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf) const
+std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf, const EachCell &eachCell) const
 {
     const qsizetype n = rows.size();
     if (m_terms.isEmpty())
@@ -325,7 +336,7 @@ std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf
             }
         } else if (t.kind == Kind::Spanning && rows.m_checked) {
             spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);
-        } else if (t.kind == Kind::SpanningCells && rows.joinCells(cellsOf)) {
+        } else if (t.kind == Kind::SpanningCells && rows.joinCells(cellsOf, eachCell)) {
             // The rows whose texts match, then of those the rows with a cell
             // that matches, searched over the cells as they are.
             spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);

@@ -80,7 +80,18 @@ void SuiviFilterModel::filterRows() const
     if (m_haveAnswers)
         return;
     makeTexts();
-    m_accepted = m_filter.accepted(m_texts, [this](qsizetype row) { return filterCells(m_rows->rows().at(row)); });
+    const QList<SuiviRow> &rows = m_rows->rows();
+    m_accepted = m_filter.accepted(
+        m_texts, [&rows](qsizetype row) { return filterCells(rows.at(row)); },
+        [&rows](qsizetype row, const std::function<void(QStringView)> &cell) {
+            const SuiviRow &r = rows.at(row);
+            QStringView text;
+            QString scratch;
+            for (qsizetype i = 0, n = r.length(); i < n; ++i) {
+                if (r.readCell(i, &text, &scratch))
+                    cell(text);
+            }
+        });
     m_haveAnswers = true;
 }
 
