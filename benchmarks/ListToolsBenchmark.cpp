@@ -103,6 +103,12 @@ void BM_FilterPattern(benchmark::State &state)
 }
 BENCHMARK(BM_FilterPattern)->Unit(benchmark::kMillisecond);
 
+void BM_FilterAnchored(benchmark::State &state)
+{
+    filterKeystroke(state, QStringLiteral("^dup"));
+}
+BENCHMARK(BM_FilterAnchored)->Unit(benchmark::kMillisecond);
+
 amf::Value amfRow(const QStringList &cells)
 {
     QList<amf::Value> values;
@@ -266,6 +272,8 @@ void BM_ModelKeystrokePattern(benchmark::State &state)
 }
 BENCHMARK(BM_ModelKeystrokePattern)->Unit(benchmark::kMillisecond);
 
+// Each keystroke hides, or shows again, 2,857 rows spread among the others:
+// most of its time is the model's bookkeeping of those rows.
 void BM_ModelKeystrokeAnchored(benchmark::State &state)
 {
     modelKeystroke(state, QStringLiteral("^du"), QStringLiteral("^dup"));

@@ -54,6 +54,10 @@ public:
         bool joinCells(const CellsOf &cellsOf, const EachCell &eachCell) const;
         QString m_text;
         std::vector<qsizetype> m_ends;
+        // Per row: every cell plain ASCII without a line break, so that its
+        // text holds its cells at the same places, only lowered.
+        std::vector<char> m_plain;
+        bool m_rowPlain = true;
         // Every text is well-formed UTF-16, so the searches may skip
         // checking it again.
         bool m_checked = true;
