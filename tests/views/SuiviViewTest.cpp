@@ -552,6 +552,8 @@ TEST_F(SuiviViewTest, ServerAddressesOpenEncodedOrAreRefusedByTheirScheme)
             EXPECT_EQ(box->title(), QStringLiteral("Lien non ouvert"));
             EXPECT_TRUE(box->message().contains(QString::fromUtf8(c.refusal))) << box->message().toStdString();
             EXPECT_TRUE(box->message().contains(address.trimmed())) << box->message().toStdString();
+            if (address.startsWith(QLatin1String("javascript:")))
+                saveScreenshot(QStringLiteral("suivi-address-refused.png"));
             box->okayBtn()->click();
             WAIT_UNTIL(boxes().isEmpty());
         }
