@@ -1,5 +1,6 @@
-// One keystroke of the local filter over 10,000 rows of 20 columns, and 500
-// returned rows merged into 10,000 held ones.
+// One keystroke of the local filter over 10,000 rows of 20 columns, the
+// first one after a fresh answer and later ones, and 500 returned rows
+// merged into 10,000 held ones.
 
 #include "views/SuiviFilter.h"
 #include "views/SuiviRowMerge.h"
@@ -102,6 +103,12 @@ void BM_FilterPattern(benchmark::State &state)
 }
 BENCHMARK(BM_FilterPattern)->Unit(benchmark::kMillisecond);
 
+void BM_FilterAnchored(benchmark::State &state)
+{
+    filterKeystroke(state, QStringLiteral("^dup"));
+}
+BENCHMARK(BM_FilterAnchored)->Unit(benchmark::kMillisecond);
+
 amf::Value amfRow(const QStringList &cells)
 {
     QList<amf::Value> values;
@@ -140,10 +147,93 @@ void BM_Merge500Into10000(benchmark::State &state)
 BENCHMARK(BM_Merge500Into10000)->Unit(benchmark::kMillisecond);
 
 #ifdef TRELMO_WITH_LIST_SCREEN
-// One keystroke as the list screen takes it: the filtering model over the
-// list model, the rows' filter texts made once beforehand (as at the first
-// keystroke after an answer). Each iteration types one more letter or takes
-// it back, so every one changes the rows shown.
+amf::ArrayPtr freshDonnees()
+{
+    QList<amf::Value> rows;
+    rows.reserve(Rows);
+    for (int r = 0; r < Rows; ++r)
+        rows.append(amfRow(rowCells(r)));
+    return amf::makeList(rows);
+}
+
+// A fresh answer's rows set on the list model, with and without the
+// filtering model over it: the difference is what making the rows' filter
+// texts as they arrive adds to the answer's handling.
+void answerRows(benchmark::State &state, bool withFilter)
+{
+    const amf::ArrayPtr donnees = freshDonnees();
+    SuiviModel model;
+    SuiviFilterModel shown;
+    if (withFilter)
+        shown.setRowsModel(&model);
+    for (auto _ : state) {
+        model.setDonnees(donnees);
+        benchmark::DoNotOptimize(shown.rowCount());
+    }
+}
+
+void BM_AnswerRowsWithoutFilter(benchmark::State &state)
+{
+    answerRows(state, false);
+}
+BENCHMARK(BM_AnswerRowsWithoutFilter)->Unit(benchmark::kMillisecond);
+
+void BM_AnswerRowsWithFilterTexts(benchmark::State &state)
+{
+    answerRows(state, true);
+}
+BENCHMARK(BM_AnswerRowsWithFilterTexts)->Unit(benchmark::kMillisecond);
+
+// The first keystroke after a fresh answer: each iteration sets the rows
+// anew on the list model (not timed; nothing made for the filter beforehand
+// but what the rows' arrival makes), then types into the cleared filter.
+void firstKeystroke(benchmark::State &state, const QString &text)
+{
+    const amf::ArrayPtr donnees = freshDonnees();
+    SuiviModel model;
+    SuiviFilterModel shown;
+    shown.setRowsModel(&model);
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.setFilterText(QString());
+        model.setDonnees(donnees);
+        state.ResumeTiming();
+        shown.setFilterText(text);
+        benchmark::DoNotOptimize(shown.rowCount());
+    }
+    state.counters["shown"] = shown.rowCount();
+}
+
+void BM_FirstKeystrokeLetter(benchmark::State &state)
+{
+    firstKeystroke(state, QStringLiteral("l"));
+}
+BENCHMARK(BM_FirstKeystrokeLetter)->Unit(benchmark::kMillisecond);
+
+void BM_FirstKeystrokeWords(benchmark::State &state)
+{
+    firstKeystroke(state, QStringLiteral("dupont -par"));
+}
+BENCHMARK(BM_FirstKeystrokeWords)->Unit(benchmark::kMillisecond);
+
+void BM_FirstKeystrokePattern(benchmark::State &state)
+{
+    firstKeystroke(state, QStringLiteral("dup.nt 1.3"));
+}
+BENCHMARK(BM_FirstKeystrokePattern)->Unit(benchmark::kMillisecond);
+
+// A pattern held to where a cell starts: also searched over the cells as
+// they are, which are joined at the first such pattern.
+void BM_FirstKeystrokeAnchored(benchmark::State &state)
+{
+    firstKeystroke(state, QStringLiteral("^dup"));
+}
+BENCHMARK(BM_FirstKeystrokeAnchored)->Unit(benchmark::kMillisecond);
+
+// A later keystroke as the list screen takes it: the filtering model over
+// the list model, the rows' filter texts made when the rows arrived. Each
+// iteration types one more letter or takes it back, so every one changes
+// the rows shown.
 void modelKeystroke(benchmark::State &state, const QString &shorter, const QString &longer)
 {
     QList<amf::Value> rows;
@@ -181,6 +271,14 @@ void BM_ModelKeystrokePattern(benchmark::State &state)
     modelKeystroke(state, QStringLiteral("dup.nt 1.3"), QStringLiteral("dup.nt 1.35"));
 }
 BENCHMARK(BM_ModelKeystrokePattern)->Unit(benchmark::kMillisecond);
+
+// Each keystroke hides, or shows again, 2,857 rows spread among the others:
+// most of its time is the model's bookkeeping of those rows.
+void BM_ModelKeystrokeAnchored(benchmark::State &state)
+{
+    modelKeystroke(state, QStringLiteral("^du"), QStringLiteral("^dup"));
+}
+BENCHMARK(BM_ModelKeystrokeAnchored)->Unit(benchmark::kMillisecond);
 
 // The same keystroke on the list as shown: the rows hidden and shown through
 // the model, the list laid out again from the heights it keeps, and the

@@ -4,7 +4,7 @@ if(TARGET trelmo_lists AND TARGET trelmo_list_tools AND TARGET test_gateway)
     if(TARGET trelmo_screens)
         list(APPEND _listscreen_libs trelmo_screens)
     endif()
-    set(_listscreen_sources views/SuiviViewToolsTest.cpp)
+    set(_listscreen_sources views/SuiviViewToolsTest.cpp views/models/SuiviFilterModelTest.cpp)
     # The sample company's requests, restriction and picker.
     if(TARGET trelmo_devserver_company)
         list(APPEND _listscreen_sources devserver/SampleListToolsTest.cpp)

@@ -70,16 +70,6 @@ bool hasControlCharacter(const QString &pattern)
     return std::any_of(pattern.cbegin(), pattern.cend(), [](QChar c) { return c.unicode() < 0x20; });
 }
 
-void appendHaystack(QString &out, const QStringList &cells)
-{
-    for (const QString &c : cells) {
-        if (c.isNull())
-            continue;
-        out += c.toLower();
-        out += SuiviFilter::Separator;
-    }
-}
-
 } // namespace
 
 SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
@@ -101,13 +91,14 @@ SuiviFilter::Term SuiviFilter::makeTerm(const QString &text, bool negated)
     }
     t.pattern.optimize();
     t.prefilter = !pattern.contains(QLatin1String("(?<"));
-    t.rowDecides = t.prefilter && staysInACell(pattern);
+    // A line break in the pattern itself would match from one cell into the next.
+    t.rowDecides = t.prefilter && staysInACell(pattern) && !hasControlCharacter(pattern);
     if (t.prefilter) {
         t.rowPattern = QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
                                                        | QRegularExpression::MultilineOption);
         t.rowPattern.optimize();
     }
-    if (t.rowDecides && !hasControlCharacter(pattern))
+    if (t.rowDecides)
         t.kind = Kind::Spanning;
     else if (t.prefilter && staysInACell(pattern, true) && !hasControlCharacter(pattern) && onlyLineFeedsBreakLines())
         t.kind = Kind::SpanningCells;
@@ -149,6 +140,8 @@ void SuiviFilter::Rows::clear()
 {
     m_text.clear();
     m_ends.clear();
+    m_plain.clear();
+    m_rowPlain = true;
     m_checked = true;
     m_cells.clear();
     m_cellEnds.clear();
@@ -156,7 +149,7 @@ void SuiviFilter::Rows::clear()
     m_cellsJoined = false;
 }
 
-bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
+bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf, const EachCell &eachCell) const
 {
     if (m_haveCells)
         return m_cellsJoined;
@@ -167,42 +160,93 @@ bool SuiviFilter::Rows::joinCells(const CellsOf &cellsOf) const
     const qsizetype n = size();
     m_cells.reserve(m_text.size());
     m_cellEnds.reserve(std::size_t(n));
-    for (qsizetype r = 0; r < n; ++r) {
-        for (const QString &c : cellsOf(r)) {
-            if (c.isNull())
-                continue;
-            // A line break inside a cell would make it two lines.
-            if (c.contains(Separator) || !QStringView(c).isValidUtf16()) {
-                m_cells.clear();
-                m_cellEnds.clear();
-                return false;
+    bool joinable = true;
+    const std::function<void(QStringView)> add = [this, &joinable](QStringView c) {
+        // A line break inside a cell would make it two lines.
+        if (!joinable || c.contains(Separator) || !c.isValidUtf16()) {
+            joinable = false;
+            return;
+        }
+        m_cells += c;
+        m_cells += Separator;
+    };
+    for (qsizetype r = 0; r < n && joinable; ++r) {
+        if (eachCell) {
+            eachCell(r, add);
+        } else {
+            for (const QString &c : cellsOf(r)) {
+                if (!c.isNull())
+                    add(c);
             }
-            m_cells += c;
-            m_cells += Separator;
         }
         m_cellEnds.push_back(m_cells.size());
+    }
+    if (!joinable) {
+        m_cells.clear();
+        m_cellEnds.clear();
+        return false;
     }
     m_cellsJoined = true;
     return true;
 }
 
-void SuiviFilter::Rows::reserve(qsizetype rows)
+void SuiviFilter::Rows::reserve(qsizetype rows, qsizetype characters)
 {
     m_ends.reserve(std::size_t(rows));
+    m_plain.reserve(std::size_t(rows));
+    if (characters > 0)
+        m_text.reserve(characters);
 }
 
 void SuiviFilter::Rows::append(const QStringList &cells)
 {
-    const qsizetype from = m_text.size();
-    appendHaystack(m_text, cells);
+    for (const QString &c : cells) {
+        if (!c.isNull())
+            appendCell(c);
+    }
+    endRow();
+}
+
+void SuiviFilter::Rows::appendCell(QStringView cell)
+{
+    const qsizetype at = m_text.size();
+    const qsizetype n = cell.size();
+    m_text.resize(at + n + 1);
+    char16_t *out = reinterpret_cast<char16_t *>(m_text.data()) + at;
+    const char16_t *in = cell.utf16();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t c = in[i];
+        if (c >= 0x80)
+            break;
+        if (c == Separator.unicode())
+            m_rowPlain = false;
+        out[i] = char16_t(c - u'A') < 26u ? char16_t(c + 32) : c;
+    }
+    if (i < n) {
+        m_rowPlain = false;
+        // Beyond ASCII, the library's own lower case (which may change the
+        // length), and its check that the text is well-formed.
+        m_text.truncate(at);
+        const QString lower = cell.toString().toLower();
+        m_text += lower;
+        m_text += Separator;
+        if (m_checked)
+            m_checked = QStringView(lower).isValidUtf16();
+        return;
+    }
+    out[n] = Separator.unicode();
+}
+
+void SuiviFilter::Rows::endRow()
+{
     m_ends.push_back(m_text.size());
+    m_plain.push_back(m_rowPlain);
+    m_rowPlain = true;
     // The cells joined, if made, are made again with this row.
     m_cells.clear();
     m_cellEnds.clear();
     m_haveCells = false;
-    // Each row's text ends with a separator: no pair of surrogates spans two rows.
-    if (m_checked)
-        m_checked = QStringView(m_text).sliced(from).isValidUtf16();
 }
 
 QStringView SuiviFilter::Rows::haystack(qsizetype row) const
@@ -214,10 +258,17 @@ QStringView SuiviFilter::Rows::haystack(qsizetype row) const
 bool SuiviFilter::matchesAnyCell(const Term &term, QStringView haystack, QRegularExpression::MatchOptions options,
                                  const std::function<QStringList()> &cells)
 {
-    if (term.prefilter && !term.rowPattern.match(haystack, 0, QRegularExpression::NormalMatch, options).hasMatch())
-        return false;
-    if (term.rowDecides)
-        return !haystack.isEmpty();
+    // Over a text that is not well-formed the search finds nothing: only
+    // the cells, one by one, tell then.
+    const bool wellFormed =
+        options.testFlag(QRegularExpression::DontCheckSubjectStringMatchOption) || haystack.isValidUtf16();
+    if (wellFormed) {
+        if (term.prefilter
+            && !term.rowPattern.match(haystack, 0, QRegularExpression::NormalMatch, options).hasMatch())
+            return false;
+        if (term.rowDecides)
+            return !haystack.isEmpty();
+    }
     for (const QString &c : cells()) {
         if (!c.isNull() && term.pattern.match(c).hasMatch())
             return true;
@@ -270,7 +321,7 @@ void SuiviFilter::spanningMatches(const QRegularExpression &pattern, QStringView
     }
 }
 
-std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf) const
+std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf, const EachCell &eachCell) const
 {
     const qsizetype n = rows.size();
     if (m_terms.isEmpty())
@@ -301,20 +352,32 @@ std::vector<char> SuiviFilter::accepted(const Rows &rows, const CellsOf &cellsOf
             }
         } else if (t.kind == Kind::Spanning && rows.m_checked) {
             spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);
-        } else if (t.kind == Kind::SpanningCells && rows.joinCells(cellsOf)) {
-            // The rows whose texts match, then of those the rows with a cell
-            // that matches, searched over the cells as they are.
+        } else if (t.kind == Kind::SpanningCells && rows.m_checked) {
+            // The rows whose texts match; those of plain ASCII are settled
+            // by that (lowering them moves nothing), the others are searched
+            // again over their cells as they are.
             spanningMatches(t.rowPattern, rows.m_text, rows.m_ends, alive, matched);
-            std::vector<qsizetype> inText;
+            std::vector<qsizetype> unsettled;
+            std::vector<std::size_t> at;
             for (std::size_t k = 0; k < alive.size(); ++k) {
-                if (matched[k])
-                    inText.push_back(alive[k]);
+                if (matched[k] && !rows.m_plain[std::size_t(alive[k])]) {
+                    unsettled.push_back(alive[k]);
+                    at.push_back(k);
+                }
             }
-            std::vector<char> inCells;
-            spanningMatches(t.rowPattern, rows.m_cells, rows.m_cellEnds, inText, inCells);
-            for (std::size_t k = 0, j = 0; k < alive.size(); ++k) {
-                if (matched[k])
-                    matched[k] = inCells[j++];
+            if (unsettled.empty()) {
+                // Nothing more to look at.
+            } else if (rows.joinCells(cellsOf, eachCell)) {
+                std::vector<char> inCells;
+                spanningMatches(t.rowPattern, rows.m_cells, rows.m_cellEnds, unsettled, inCells);
+                for (std::size_t j = 0; j < unsettled.size(); ++j)
+                    matched[at[j]] = inCells[j];
+            } else {
+                for (std::size_t j = 0; j < unsettled.size(); ++j) {
+                    const qsizetype r = unsettled[j];
+                    matched[at[j]] =
+                        matchesAnyCell(t, rows.haystack(r), options, [&cellsOf, r] { return cellsOf(r); });
+                }
             }
         } else {
             for (std::size_t k = 0; k < alive.size(); ++k) {

@@ -31,23 +31,33 @@ public:
     {
     public:
         void clear();
-        void reserve(qsizetype rows);
+        // Room for this many rows holding this many characters in all.
+        void reserve(qsizetype rows, qsizetype characters = 0);
         // The cells of a row, absent ones as null texts (left out). Cells may
         // hold anything but the separator.
         void append(const QStringList &cells);
+        // The same, one present cell at a time, read in place: no list of
+        // copies and no lower-case copy of a cell that is plain ASCII.
+        void appendCell(QStringView cell);
+        void endRow();
         qsizetype size() const { return qsizetype(m_ends.size()); }
         QStringView haystack(qsizetype row) const;
 
     private:
         friend class SuiviFilter;
         using CellsOf = std::function<QStringList(qsizetype row)>;
+        using EachCell = std::function<void(qsizetype row, const std::function<void(QStringView)> &cell)>;
         qsizetype start(qsizetype row) const { return row > 0 ? m_ends[row - 1] : 0; }
         // The cells as they are, joined the same way, made at the first
         // pattern that needs them; false when they cannot be (a cell holds a
         // line break or is not well-formed).
-        bool joinCells(const CellsOf &cellsOf) const;
+        bool joinCells(const CellsOf &cellsOf, const EachCell &eachCell) const;
         QString m_text;
         std::vector<qsizetype> m_ends;
+        // Per row: every cell plain ASCII without a line break, so that its
+        // text holds its cells at the same places, only lowered.
+        std::vector<char> m_plain;
+        bool m_rowPlain = true;
         // Every text is well-formed UTF-16, so the searches may skip
         // checking it again.
         bool m_checked = true;
@@ -60,8 +70,12 @@ public:
     // The cells of row i of a Rows, as given to Rows::append; asked for only
     // when a pattern needs them.
     using CellsOf = Rows::CellsOf;
+    // The same cells, the present ones only, handed one by one and read in
+    // place; when given, used in place of cellsOf where every row's cells
+    // are read.
+    using EachCell = Rows::EachCell;
     // Whether each row passes, one flag per row.
-    std::vector<char> accepted(const Rows &rows, const CellsOf &cellsOf) const;
+    std::vector<char> accepted(const Rows &rows, const CellsOf &cellsOf, const EachCell &eachCell = {}) const;
     // Whether one row passes.
     bool accepts(const QStringList &cells) const;
 

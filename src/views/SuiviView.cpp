@@ -372,8 +372,7 @@ void SuiviView::onGetSuiviResult(const amf::Ptr<Serveur_Suivi_Content> &content)
     }
 
     // The rows come ordered and filtered (showRows).
-    if (m_filterModel->rowCount() > 0 && _selectedIndexEnreg >= 0 && _selectedIndexEnreg < m_filterModel->rowCount())
-        m_list->setCurrentIndex(m_filterModel->index(_selectedIndexEnreg, 0));
+    selectProcessedRow();
 
     if (trimm && trimm->menus) {
         for (const amf::Value &v : trimm->menus->dense) {
@@ -423,6 +422,11 @@ QString SuiviView::traitementType(const QString &itemType)
     if (itemType == QLatin1String("DEL"))
         return QStringLiteral("DEL");
     return QStringLiteral("INCONNU");
+}
+
+bool SuiviView::hasLabel(const QString &libelle)
+{
+    return !libelle.trimmed().isEmpty();
 }
 
 bool SuiviView::conditionAllows(const QString &condition, const QStringList &codes)
@@ -481,7 +485,7 @@ QList<TraitementEntry> SuiviView::rowEntries(const SuiviRow &row)
             return;
         for (const amf::Value &v : items->dense) {
             const auto i = RemoteObjectFactory::serveur_trimm_item(v);
-            if (!i || (checked && !conditionAllows(i->condition, codes)))
+            if (!i || !hasLabel(i->libelle()) || (checked && !conditionAllows(i->condition, codes)))
                 continue;
             entries.append(entry(i->libelle(), icon, type, i));
         }
@@ -512,9 +516,41 @@ void SuiviView::onItemClick(int row)
     popup->show(this, rowEntries(currentData), QStringLiteral("Fonctions"));
 }
 
+void SuiviView::selectProcessedRow()
+{
+    const int n = m_filterModel->rowCount();
+    if (n == 0 || _selectedIndexEnreg < 0)
+        return;
+    int row = _selectedIndexEnreg;
+    if (!m_processedRecid.isEmpty() || !m_processedKey.isEmpty()) {
+        // Both, else the record id, else the key: a form may hand back the
+        // row under another id or key.
+        auto find = [&](bool byRecid, bool byKey) {
+            for (int i = 0; i < n; ++i) {
+                const SuiviRow r = shownRowAt(i);
+                if ((!byRecid || (!m_processedRecid.isEmpty() && r.recid() == m_processedRecid))
+                    && (!byKey || (!m_processedKey.isEmpty() && r.cleChamps() == m_processedKey)))
+                    return i;
+            }
+            return -1;
+        };
+        row = find(true, true);
+        if (row < 0)
+            row = find(true, false);
+        if (row < 0)
+            row = find(false, true);
+    }
+    if (row >= 0 && row < n)
+        m_list->setCurrentIndex(m_filterModel->index(row, 0));
+}
+
 void SuiviView::onTrtItemClick(const TraitementEntry &e, int)
 {
-    _selectedIndexEnreg = m_list->currentIndex().isValid() ? m_list->currentIndex().row() : -1;
+    const QModelIndex current = m_list->currentIndex();
+    _selectedIndexEnreg = current.isValid() ? current.row() : -1;
+    const SuiviRow processed = current.isValid() ? shownRowAt(current.row()) : SuiviRow();
+    m_processedRecid = processed.recid();
+    m_processedKey = processed.cleChamps();
     const auto trt = e.trt.value<amf::Ptr<Serveur_TRIMM_Item>>();
     if (e.type == QLatin1String("open")) {
         openFiche(currentRecid);
@@ -547,6 +583,8 @@ void SuiviView::confirmDelete()
         del->condition = QStringLiteral("-1");
         self->doTraitement(del);
         self->_selectedIndexEnreg = -1;
+        // The deleted row keeps no highlight, whatever the answer shows.
+        self->m_list->selectionModel()->clear();
     });
 }
 
@@ -678,16 +716,38 @@ void SuiviView::onTraitementResult(const amf::Ptr<Serveur_Reponse> &answer,
                          QStringLiteral("La demande d'impression a bien \u00e9t\u00e9 prise en compte."));
 }
 
+QUrl SuiviView::webAddress(const QString &address, QString *refusal)
+{
+    refusal->clear();
+    const QString text = address.trimmed();
+    if (text.isEmpty()) {
+        *refusal = QStringLiteral("Le serveur n'a donn\u00e9 aucune adresse \u00e0 ouvrir.");
+        return {};
+    }
+    // Characters an address must not hold as they are (blanks, accented
+    // letters, "|", quotes) are percent-encoded; escapes already there stay.
+    const QUrl url(text, QUrl::TolerantMode);
+    const QString scheme = url.scheme().toLower();
+    if (scheme.isEmpty()) {
+        *refusal = QStringLiteral("Adresse refus\u00e9e, sans http: ni https: au d\u00e9but :\n") + text;
+    } else if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        *refusal = QStringLiteral("Adresse refus\u00e9e : les adresses \u00ab %1: \u00bb ne s'ouvrent pas depuis "
+                                  "une liste, seules les adresses http: et https: s'ouvrent.\n")
+                       .arg(scheme)
+            + text;
+    } else if (!url.isValid()) {
+        *refusal = QStringLiteral("Adresse illisible :\n") + text;
+    }
+    return refusal->isEmpty() ? url : QUrl();
+}
+
 bool SuiviView::openWebAddress(const QString &address, QWidget *parent)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+    QString refusal;
+    const QUrl url = webAddress(address, &refusal);
+    if (refusal.isEmpty())
         return QDesktopServices::openUrl(url);
-    MessageBox::show(parent, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Lien non ouvert"),
-                     QStringLiteral("Seules les adresses web (http ou https) s'ouvrent depuis une liste :\n")
-                         + address);
+    MessageBox::show(parent, MessageBox::MB_OK, Ressources::IC_ALERT, QStringLiteral("Lien non ouvert"), refusal);
     return false;
 }
 

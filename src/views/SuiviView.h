@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <optional>
@@ -178,12 +179,17 @@ public:
     // A process or print item of that condition is offered on a row with
     // these allowed codes.
     static bool conditionAllows(const QString &condition, const QStringList &codes);
+    // A server item without a label (or only blanks) makes no entry.
+    static bool hasLabel(const QString &libelle);
     // ".w" appended unless the program holds it (either case of w).
     static QString withW(const QString &program);
     // The mail of a notification's document link.
     static QString notificationMailLink(const SuiviRow &row, const QString &address);
-    // Opens a web address (http or https); anything else shows an error box
-    // over parent and opens nothing.
+    // A server-given address as it is opened, encoded where it must be;
+    // an empty address when refused (not http or https), with the reason.
+    static QUrl webAddress(const QString &address, QString *refusal);
+    // Opens a server-given web address; a refused one shows its reason over
+    // parent and opens nothing.
     static bool openWebAddress(const QString &address, QWidget *parent);
 
 signals:
@@ -202,6 +208,9 @@ private:
     void returnPath();
     amf::Ptr<Client_Suivi_Config> requestFromData(Opening *opening);
     void showEmptyAnswer();
+    // The row list's highlight: on the processed row, found by its record id
+    // or key (rows may have moved), else on _selectedIndexEnreg; none at -1.
+    void selectProcessedRow();
     void doTraitementSpecifNotifications(const amf::Ptr<Serveur_TRIMM_Item> &item);
     void confirmDelete();
     void installFaultHandler();
@@ -239,6 +248,9 @@ private:
     bool m_waiting = false;
     QString m_notedTitle;
     quint64 m_requestSerial = 0;
+    // The record id and field key of the row processed last.
+    QString m_processedRecid;
+    QString m_processedKey;
     // The answer's donnees index of each row of the list model.
     QList<int> m_donneesIndex;
     bool m_searchOpen = false;

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLoadError = QStringLiteral("Erreur de chargement");
@@ -37,8 +39,16 @@ void SuiviView::askRowMissions()
     if (!isAttachedScanningList() || m_model->rowCount() == 0)
         return;
     MissionPoolManager *pool = TrelmoMobiliteContext::instance()->MissionsPool;
-    for (const SuiviRow &row : m_model->rows())
-        pool->AddMissionRecid(row.recid());
+    // A row without a readable record id (none, or not a number) asks for
+    // no mission: the server would be sent a key that names none.
+    auto readable = [](const QString &recid) {
+        return !recid.isEmpty()
+            && std::all_of(recid.cbegin(), recid.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    for (const SuiviRow &row : m_model->rows()) {
+        if (const QString recid = row.recid(); readable(recid))
+            pool->AddMissionRecid(recid);
+    }
     pool->ReceiveMissions();
 }
 
@@ -72,7 +82,9 @@ void SuiviView::scanRow(const QString &recid)
     }
     wait(true);
     MissionPoolManager *pool = TrelmoMobiliteContext::instance()->MissionsPool;
-    pool->AddMissionRecid(recid);
+    // The server is asked for the mission that opens, never for a key
+    // that is not a number.
+    pool->AddMissionRecid(QString::number(key));
     // The record id is the one chosen, whatever row is current when the
     // answer comes.
     pool->ReceiveMissions(MissionPoolManager::ReceiveCallback(this, [this, key] { onReceivedMissions(key); }));

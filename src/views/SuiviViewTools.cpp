@@ -343,7 +343,7 @@ void SuiviView::onMenuItemClick(const QString &which)
         if (trimm && trimm->traitements) {
             for (const amf::Value &v : trimm->traitements->dense) {
                 const auto item = RemoteObjectFactory::serveur_trimm_item(v);
-                if (!item || item->condition != QLatin1String("0"))
+                if (!item || item->condition != QLatin1String("0") || !hasLabel(item->libelle()))
                     continue;
                 add(item->libelle(), Ressources::icon_trt, QStringLiteral("trt"), item->cle, false);
                 entries.last().trt = QVariant::fromValue(item);
@@ -357,7 +357,8 @@ void SuiviView::onMenuItemClick(const QString &which)
             for (const amf::Value &v : suiviContent->requetes->dense) {
                 QString cle, libelle;
                 keyAndLabel(v, &cle, &libelle);
-                add(libelle, Ressources::icon_f2, QStringLiteral("req"), cle, !cle.isNull() && cle == current);
+                if (hasLabel(libelle))
+                    add(libelle, Ressources::icon_f2, QStringLiteral("req"), cle, !cle.isNull() && cle == current);
             }
         }
     } else if (which == QLatin1String("mdl")) {
@@ -366,7 +367,8 @@ void SuiviView::onMenuItemClick(const QString &which)
             for (const amf::Value &v : trimm->modeles->dense) {
                 QString cle, libelle;
                 keyAndLabel(v, &cle, &libelle);
-                add(libelle, Ressources::icon_modele, QStringLiteral("mdl"), cle, !cle.isNull() && cle == sMod);
+                if (hasLabel(libelle))
+                    add(libelle, Ressources::icon_modele, QStringLiteral("mdl"), cle, !cle.isNull() && cle == sMod);
             }
         }
     } else {

@@ -1,5 +1,7 @@
 #include "views/SuiviFilter.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,6 +124,22 @@ TEST(SuiviFilterTest, ManyRowsAnswerAsEachAlone)
         }
         for (qsizetype r = 0; r < rows.size(); ++r)
             EXPECT_EQ(f.accepts(rows.at(r)), reference[std::size_t(r)] != 0) << text << ", row " << r << " alone";
+
+        // A single plain term: a row passes when one of its cells, in lower
+        // case, holds a match of the pattern ("*" standing for itself).
+        const QString term = QString::fromUtf8(text).toLower();
+        if (term.contains(QLatin1Char(' ')) || term.startsWith(QLatin1Char('-')))
+            continue;
+        const QRegularExpression pattern(QString(term).replace(QLatin1Char('*'), QLatin1String("\\*")),
+                                         QRegularExpression::CaseInsensitiveOption);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            bool any = false;
+            for (const QString &c : rows.at(r)) {
+                if (!c.isNull() && pattern.isValid() && pattern.match(c.toLower()).hasMatch())
+                    any = true;
+            }
+            EXPECT_EQ(reference[std::size_t(r)] != 0, any) << text << ", row " << r << " cell by cell";
+        }
     }
 }
 

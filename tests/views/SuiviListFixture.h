@@ -10,7 +10,9 @@
 #include "views/components/TraitementListEntries.h"
 
 #include <QList>
+#include <QCoreApplication>
 #include <QListView>
+#include <QTest>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,18 @@ protected:
     static TraitementList *popup() { return listpopup::shown(); }
     static QStringList popupLabels(QStringList *bold = nullptr) { return listpopup::labels(bold); }
     static void choose(const QString &label) { listpopup::choose(label); }
+
+    // A tap on the row shown at that place, scrolled into view first.
+    static void tapRow(QListView *list, int row)
+    {
+        const QModelIndex index = list->model()->index(row, 0);
+        ASSERT_TRUE(index.isValid()) << "no row " << row;
+        list->scrollTo(index);
+        QCoreApplication::processEvents();
+        const QPoint at = list->visualRect(index).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    }
 };
 
 } // namespace suivitest

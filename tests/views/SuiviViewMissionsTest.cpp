@@ -7,6 +7,8 @@
 #include "SuiviListFixture.h"
 #include "frontal/remotevalues/Pair.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
+#include "frontal/remotevalues/Serveur_TRIMM.h"
+#include "frontal/remotevalues/Serveur_TRIMM_Item.h"
 #include "model/FlashageConfiguration.h"
 #include "model/Mission.h"
 #include "model/MissionPoolManager.h"
@@ -141,6 +143,63 @@ TEST_F(SuiviViewMissionsTest, TheAttachedListAsksForTheMissionsOfItsRows)
     EXPECT_EQ(pool->missionOfKey(102)->State, Mission::STATE_UNTREATED);
 }
 
+// Rows without a readable record id ask for no mission, and server items
+// without a label make no entry, in the row's popup or the list menu's.
+TEST_F(SuiviViewMissionsTest, HostileRowsAndLabelLessItems)
+{
+    using suivitest::items;
+    using suivitest::trimmItem;
+    auto c = content({column(QStringLiteral("COL1")), column(QStringLiteral("COL2"))});
+    c->titre = QStringLiteral("Ordres du jour");
+    QList<amf::Value> rows;
+    for (const QString &recid : {QStringLiteral("101"), QString(), QStringLiteral("ABC"), QStringLiteral(""),
+                                 QStringLiteral("12 3"), QStringLiteral("-7"), QStringLiteral("1e3"),
+                                 QStringLiteral("102")})
+        rows.append(amf::Value(rowArray({"OT", "Martin"}, {recid, QStringLiteral("K"), QStringLiteral("12,15")})));
+    // A record id that is a number, not a text: read as its digits.
+    amf::ArrayPtr numbered = rowArray({"OT", "Durand"}, {QStringLiteral("0"), QStringLiteral("K"), QStringLiteral("12")});
+    numbered->dense[numbered->dense.size() - 7] = amf::Value(103);
+    rows.append(amf::Value(numbered));
+    c->donnees = amf::makeList(rows);
+    auto trimm = RemoteObjectFactory::serveur_trimm();
+    const QString none;
+    trimm->traitements = items({trimmItem(QStringLiteral("T"), QStringLiteral("T1"), QStringLiteral("Affecter"), QStringLiteral("")),
+                                trimmItem(QStringLiteral("T"), QStringLiteral("T2"), none, QStringLiteral("")),
+                                trimmItem(QStringLiteral("T"), QStringLiteral("T3"), QStringLiteral(""), QStringLiteral("12")),
+                                trimmItem(QStringLiteral("T"), QStringLiteral("T4"), QStringLiteral("  "), QStringLiteral("-1")),
+                                trimmItem(QStringLiteral("T"), QStringLiteral("T5"), none, QStringLiteral("0")),
+                                trimmItem(QStringLiteral("T"), QStringLiteral("T6"), QStringLiteral("Relance"), QStringLiteral("0"))});
+    trimm->impressions = items({trimmItem(QStringLiteral("P"), QStringLiteral("P1"), none, QStringLiteral(""))});
+    trimm->f2 = items({trimmItem(QStringLiteral("F"), QStringLiteral("F1"), QStringLiteral(""))});
+    trimm->modeles = items({trimmItem(QStringLiteral("MDL"), QStringLiteral("MOB"), QStringLiteral("Détaillé")),
+                            trimmItem(QStringLiteral("MDL"), QStringLiteral("M2"), none)});
+    c->setTrimm(trimm);
+    c->requetes = items({trimmItem(QStringLiteral("R"), QStringLiteral("1"), QStringLiteral("Ordres ouverts")),
+                         trimmItem(QStringLiteral("R"), QStringLiteral("2"), QStringLiteral(""))});
+
+    gateway.answer(QStringLiteral("sendDataPair"), missionsOf({"101", "102", "103"}));
+    gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(c)));
+    nav->pushView<SuiviView>(QVariant::fromValue(ordersEntry()));
+    auto *view = qobject_cast<SuiviView *>(active());
+    ASSERT_TRUE(view);
+    WAIT_UNTIL(view->suiviContent && !view->isWaiting());
+    WAIT_UNTIL(gateway.calls(QStringLiteral("sendDataPair")).size() == 1);
+    EXPECT_EQ(receivedIds(0), (QStringList{"Colisage-Receiver:RECID:101", "Colisage-Receiver:RECID:102",
+                                           "Colisage-Receiver:RECID:103"}));
+
+    tapRow(view->list(), 0);
+    EXPECT_EQ(popupLabels(), (QStringList{"Affecter", "Flashage colis"}));
+    ZunoPopupManager::removePopup();
+    const QList<std::pair<QAction *, QStringList>> menus{{view->menuTrt(), {"Relance"}},
+                                                         {view->menuMdl(), {"Détaillé"}},
+                                                         {view->menuRequ(), {"Ordres ouverts"}}};
+    for (const auto &[entry, labels] : menus) {
+        entry->trigger();
+        EXPECT_EQ(popupLabels(), labels) << entry->text().toStdString();
+        ZunoPopupManager::removePopup();
+    }
+}
+
 TEST_F(SuiviViewMissionsTest, AnotherListAsksForNothing)
 {
     ctx->FlashageConfig->AttachedSuivi = QStringLiteral("fa_sv.w");
@@ -199,6 +258,11 @@ TEST_F(SuiviViewMissionsTest, TheScanEntryReadsTheRecordIdsLeadingDigits)
     view->scanRow(QStringLiteral("101-B"));
     WAIT_UNTIL(qobject_cast<ScanColisView *>(active()));
     EXPECT_EQ(qobject_cast<ScanColisView *>(active())->viewModel()->_CurrentMission()->CleMission, 101);
+    // The server is asked for mission 101, not for "101-B".
+    const qsizetype calls = gateway.calls(QStringLiteral("sendDataPair")).size();
+    EXPECT_TRUE(receivedIds(calls - 1).contains(QStringLiteral("Colisage-Receiver:RECID:101")));
+    for (qsizetype call = 0; call < calls; ++call)
+        EXPECT_FALSE(receivedIds(call).contains(QStringLiteral("Colisage-Receiver:RECID:101-B")));
 }
 
 TEST_F(SuiviViewMissionsTest, RowPopupWithTheScanEntryLooksRight)

@@ -12,6 +12,7 @@
 #include "frontal/remotevalues/Serveur_Reponse.h"
 #include "frontal/remotevalues/Serveur_TRIMM.h"
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
+#include "platform/amf/Object.h"
 #include "views/FicheView.h"
 #include "views/PlaceholderView.h"
 #include "views/ScreenTargets.h"
@@ -197,19 +198,37 @@ TEST_F(SuiviViewTest, MenuEntriesSendTheirRequests)
     }
 }
 
-TEST_F(SuiviViewTest, AnswerWithOnlyCommandsIsAServerError)
+// Answers the list cannot show: "Erreur Serveur", and the list closes.
+TEST_F(SuiviViewTest, EmptyAnswersAreAServerError)
 {
-    auto answer = RemoteObjectFactory::serveur_suivi_content();
-    answer->commandes = amf::makeList({commandValue(QStringLiteral("message"))});
-    gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(answer)));
-    openWith(QVariant::fromValue(menuEntry(QStringLiteral("T"), QStringLiteral("LST"), QStringLiteral("x_sv"))));
-    WAIT_UNTIL(!boxes().isEmpty());
-    ASSERT_EQ(boxes().size(), 1); // the message command is not shown
-    EXPECT_EQ(boxes().first()->title(), QStringLiteral("Erreur Serveur"));
-    EXPECT_EQ(boxes().first()->message(),
-              QStringLiteral("Une erreur est survenue sur le serveur. Consultez les logs AppServer."));
-    WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
-    EXPECT_FALSE(ctx->isWaitPopupShown());
+    auto onlyCommands = RemoteObjectFactory::serveur_suivi_content();
+    onlyCommands->commandes = amf::makeList({commandValue(QStringLiteral("message"))});
+    // A record of another class, as a process answers, with rows-like data.
+    auto otherClass = RemoteObjectFactory::serveur_reponse();
+    otherClass->commandes = amf::makeList({commandValue(QStringLiteral("message"))});
+    auto generic = amf::make<amf::GenericObject>(QStringLiteral("com.unknown.Answer"));
+    generic->setExtraMember(QStringLiteral("titre"), amf::Value(QStringLiteral("Ordres")));
+    const QList<std::pair<const char *, amf::Value>> cases{
+        {"only commands", amf::Value(amf::ObjectPtr(onlyCommands))},
+        {"a record of another class", amf::Value(amf::ObjectPtr(otherClass))},
+        {"an object of an unknown class", amf::Value(amf::ObjectPtr(generic))},
+        {"a text", amf::Value(QStringLiteral("Ordres"))},
+    };
+    for (const auto &[what, answer] : cases) {
+        SCOPED_TRACE(what);
+        gateway.answer(QStringLiteral("suiviGetSuivi"), answer);
+        openWith(QVariant::fromValue(menuEntry(QStringLiteral("T"), QStringLiteral("LST"), QStringLiteral("x_sv"))));
+        WAIT_UNTIL(!boxes().isEmpty());
+        ASSERT_EQ(boxes().size(), 1); // a message command is not shown
+        EXPECT_EQ(boxes().first()->title(), QStringLiteral("Erreur Serveur"));
+        EXPECT_EQ(boxes().first()->icon(), Ressources::IC_CANCEL);
+        EXPECT_EQ(boxes().first()->message(),
+                  QStringLiteral("Une erreur est survenue sur le serveur. Consultez les logs AppServer."));
+        WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
+        EXPECT_FALSE(ctx->isWaitPopupShown());
+        boxes().first()->okayBtn()->click();
+        WAIT_UNTIL(boxes().isEmpty());
+    }
 }
 
 TEST_F(SuiviViewTest, FaultKeepsTheRows)
@@ -526,6 +545,71 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
     const auto crypted = gateway.calls(QStringLiteral("getCryptedUrlImage")).first();
     EXPECT_EQ(crypted.argument(1).toString(), QStringLiteral("M"));
     EXPECT_EQ(crypted.argument(2).toString(), QStringLiteral("P"));
+}
+
+// Addresses the server gives in a process answer: opened with what must be
+// encoded percent-encoded, or refused by their scheme alone, the refusal
+// naming what was refused.
+TEST_F(SuiviViewTest, ServerAddressesOpenEncodedOrAreRefusedByTheirScheme)
+{
+    SuiviView *view = openShown(amf::Value(amf::ObjectPtr(trackingAnswer())));
+    ASSERT_TRUE(view);
+    UrlCatcher catcher;
+    struct Case
+    {
+        const char *address;
+        const char *opened; // as handed to the system; null when refused
+        const char *refusal; // a part of the refusal's message
+    };
+    const Case cases[] = {
+        {"https://host/edition?id=F-77&k=a b", "https://host/edition?id=F-77&k=a%20b", nullptr},
+        {"https://trelmo.example/Relevé client/été.pdf?à=ç",
+         "https://trelmo.example/Relev%C3%A9%20client/%C3%A9t%C3%A9.pdf?%C3%A0=%C3%A7", nullptr},
+        {"http://trelmo.example/x?a=1|2&b=\"c\"", "http://trelmo.example/x?a=1%7C2&b=%22c%22", nullptr},
+        {"https://trelmo.example/doc%20n%C2%B01.pdf?q=a%7Cb", "https://trelmo.example/doc%20n%C2%B01.pdf?q=a%7Cb",
+         nullptr},
+        {"  HTTPS://trelmo.example/A  ", "https://trelmo.example/A", nullptr},
+        {"file:///etc/passwd", nullptr, "\u00ab file: \u00bb"},
+        {"javascript:alert(document.cookie)", nullptr, "\u00ab javascript: \u00bb"},
+        {"www.trelmo.example/doc?id=1", nullptr, "sans http: ni https:"},
+        {"", nullptr, "aucune adresse"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address);
+        const QString address = QString::fromUtf8(c.address);
+        gateway.answer(QStringLiteral("suiviTraitement"),
+                       reponse({commandValue(QStringLiteral("navigate"), address)}));
+        const qsizetype before = catcher.opened.size();
+        tapRow(view->list(), 0);
+        ASSERT_TRUE(popup());
+        choose(QStringLiteral("a Affecter"));
+        if (c.opened) {
+            WAIT_UNTIL(catcher.opened.size() == before + 1);
+            EXPECT_EQ(QString::fromLatin1(catcher.opened.last().toEncoded()), QString::fromUtf8(c.opened));
+            EXPECT_TRUE(boxes().isEmpty());
+        } else {
+            WAIT_UNTIL(!boxes().isEmpty());
+            EXPECT_EQ(catcher.opened.size(), before);
+            MessageBox *box = boxes().first();
+            EXPECT_EQ(box->title(), QStringLiteral("Lien non ouvert"));
+            EXPECT_TRUE(box->message().contains(QString::fromUtf8(c.refusal))) << box->message().toStdString();
+            EXPECT_TRUE(box->message().contains(address.trimmed())) << box->message().toStdString();
+            if (address.startsWith(QLatin1String("javascript:")))
+                saveScreenshot(QStringLiteral("suivi-address-refused.png"));
+            box->okayBtn()->click();
+            WAIT_UNTIL(boxes().isEmpty());
+        }
+    }
+
+    // The address the server gives for a crypted document, the same way.
+    gateway.answer(QStringLiteral("getCryptedUrlImage"), amf::Value(QStringLiteral("https://trelmo.example/img/9 a")));
+    gateway.answer(QStringLiteral("suiviTraitement"),
+                   reponse({commandValue(QStringLiteral("navigateCrypted"), QStringLiteral("P"), QStringLiteral("M"))}));
+    const qsizetype before = catcher.opened.size();
+    tapRow(view->list(), 0);
+    choose(QStringLiteral("a Affecter"));
+    WAIT_UNTIL(catcher.opened.size() == before + 1);
+    EXPECT_EQ(catcher.opened.last().toEncoded(), QByteArrayLiteral("https://trelmo.example/img/9%20a"));
 }
 
 TEST_F(SuiviViewTest, OpenOnTheClientList)

@@ -11,6 +11,7 @@
 #include "frontal/remotevalues/Client_Fiche_Config.h"
 #include "frontal/remotevalues/Client_Suivi_Config.h"
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
+#include "frontal/remotevalues/Serveur_Command_Content.h"
 #include "frontal/remotevalues/Serveur_Reponse.h"
 #include "frontal/remotevalues/Serveur_TRIMM.h"
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
@@ -691,6 +692,73 @@ TEST_F(SuiviViewToolsTest, FormReturnsAreMergedOverHiddenRowsToo)
     closeForm({}, false, false);
     WAIT_UNTIL(active() == view && !view->isWaiting());
     EXPECT_EQ(column0(view->model()->rows(), 2), merged);
+}
+
+// After a form hands back rows that move the others, the highlight is on
+// the row that was processed, found by its record id or key; after a delete
+// on none.
+TEST_F(SuiviViewToolsTest, HighlightFollowsTheProcessedRow)
+{
+    auto answer = trackingAnswer();
+    answer->Trimm()->menus->dense.append(
+        amf::Value(amf::ObjectPtr(trimmItem(QStringLiteral("M"), QStringLiteral("tdel"), QStringLiteral("Supprimer")))));
+    SuiviView *view = openTracking(answer);
+    ASSERT_TRUE(view);
+    auto highlighted = [view] {
+        QStringList out;
+        for (const QModelIndex &i : view->list()->selectionModel()->selectedIndexes())
+            out.append(view->shownRowAt(i.row()).cell(0));
+        return out;
+    };
+    EXPECT_EQ(highlighted(), QStringList{"OT1"}); // the first row at a first load
+
+    struct Case
+    {
+        const char *what;
+        int tapped;
+        QList<amf::Value> returned;
+        QStringList shown;
+        QStringList highlight;
+    };
+    const QList<Case> cases{
+        {"rows removed before it", 3,
+         {rowValue({"OT1", "Dupont", "LYON"}, "-101"), rowValue({"OT4", "Durand", "AGEN"}, "104")},
+         {"OT2", "OT3", "OT4", "OT5"}, {"OT4"}},
+        {"handed back under another record id, same key", 2,
+         {rowValue({"OT4", "Durand", "VIENNE"}, "904", "K104"), rowValue({"OT2", "Dupont", "PARIS"}, "-102")},
+         {"OT3", "OT4", "OT5"}, {"OT4"}},
+        {"itself removed", 0, {rowValue({"OT3", "Martin", "PARIS"}, "-103")}, {"OT4", "OT5"}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        tapRow(view->list(), c.tapped);
+        choose(QStringLiteral("Ouvrir"));
+        ASSERT_TRUE(form());
+        closeForm(c.returned, false);
+        WAIT_UNTIL(active() == view && !view->isWaiting());
+        EXPECT_EQ(column0(view->shownRows()), c.shown);
+        EXPECT_EQ(highlighted(), c.highlight);
+    }
+
+    // A delete: confirmed, its answer opens a form that hands back the
+    // removal; no row is highlighted, then or after.
+    auto fenetre = RemoteObjectFactory::serveur_command_content();
+    fenetre->type = QStringLiteral("fenetre");
+    fenetre->fenProg = QStringLiteral("otv_del");
+    auto reponse = RemoteObjectFactory::serveur_reponse();
+    reponse->commandes = amf::makeList({amf::Value(amf::ObjectPtr(fenetre))});
+    gateway.answer(QStringLiteral("suiviTraitement"), amf::Value(amf::ObjectPtr(reponse)));
+    tapRow(view->list(), 1);
+    ASSERT_EQ(highlighted(), QStringList{"OT5"});
+    choose(QStringLiteral("Supprimer"));
+    WAIT_UNTIL(!boxes().isEmpty());
+    boxes().first()->yesBtn()->click();
+    EXPECT_TRUE(highlighted().isEmpty());
+    WAIT_UNTIL(form());
+    closeForm({rowValue({"OT5", "Dupont", "LILLE"}, "-105")}, false);
+    WAIT_UNTIL(active() == view && !view->isWaiting());
+    EXPECT_EQ(column0(view->shownRows()), QStringList{"OT4"});
+    EXPECT_TRUE(highlighted().isEmpty());
 }
 
 TEST_F(SuiviViewToolsTest, MergeTakesTheShownTwinAndKeepsTheStoredOrder)

@@ -262,17 +262,12 @@ void AMFProxy::suivi_GetSuivi(const amf::Ptr<Client_Suivi_Config> &config, Suivi
         }
     }
     const FaultHandler onFault = faultfuncCallback;
-    const QString operation = QStringLiteral("suiviGetSuivi");
-    send(operation, {amf::Value(config)},
-         [callback, onFault, operation](const amf::Value &answer) {
-             if (!callback)
-                 return;
-             const auto content = RemoteObjectFactory::serveur_suivi_content(answer);
-             if (!content) {
-                 onFault(unexpectedAnswer(operation));
-                 return;
-             }
-             callback(content);
+    // An answer of another class arrives as none: the list takes it as an
+    // empty answer.
+    send(QStringLiteral("suiviGetSuivi"), {amf::Value(config)},
+         [callback](const amf::Value &answer) {
+             if (callback)
+                 callback(RemoteObjectFactory::serveur_suivi_content(answer));
          },
          onFault);
 }

@@ -98,7 +98,8 @@ public:
     // answered (on the next pass of the event loop) without asking the server.
     using SuiviLookup = std::function<amf::Ptr<Serveur_Suivi_Content>(const QString &program)>;
     void setSuiviLookup(SuiviLookup lookup) { m_suiviLookup = std::move(lookup); }
-    // A null request sends nothing.
+    // A null request sends nothing. A null answer arrives as a new empty
+    // content, an answer of another class as none.
     void suivi_GetSuivi(const amf::Ptr<Client_Suivi_Config> &config, SuiviCallback callback);
     // Without a callback the answer is dropped.
     void suivi_Traitement(const amf::Ptr<Client_Suivi_Traitement> &traitement,

@@ -15,13 +15,20 @@ void SuiviFilterModel::setRowsModel(SuiviModel *rows)
     m_rows = rows;
     forgetTexts();
     if (rows) {
-        // Before the proxy sees the new rows, so that it filters with their texts.
+        // Before the proxy sees the new rows, so that it filters with their
+        // texts; they are made as the rows arrive, so that the first
+        // keystroke costs no more than the next ones.
         connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, &SuiviFilterModel::forgetTexts);
         connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this, &SuiviFilterModel::forgetTexts);
         connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, &SuiviFilterModel::forgetTexts);
         connect(rows, &QAbstractItemModel::dataChanged, this, &SuiviFilterModel::forgetTexts);
+        connect(rows, &QAbstractItemModel::modelReset, this, &SuiviFilterModel::makeTexts);
+        connect(rows, &QAbstractItemModel::rowsInserted, this, &SuiviFilterModel::makeTexts);
+        connect(rows, &QAbstractItemModel::rowsRemoved, this, &SuiviFilterModel::makeTexts);
+        connect(rows, &QAbstractItemModel::dataChanged, this, &SuiviFilterModel::makeTexts);
     }
     setSourceModel(rows);
+    makeTexts();
 }
 
 void SuiviFilterModel::forgetTexts()
@@ -48,9 +55,23 @@ void SuiviFilterModel::makeTexts() const
         return;
     const QList<SuiviRow> &rows = m_rows->rows();
     m_texts.clear();
-    m_texts.reserve(rows.size());
-    for (const SuiviRow &r : rows)
-        m_texts.append(filterCells(r));
+    qsizetype characters = 0;
+    for (const SuiviRow &r : rows) {
+        if (const amf::ArrayPtr &cells = r.cells()) {
+            for (const amf::Value &v : cells->dense)
+                characters += v.isString() ? v.stringView().size() + 1 : 8;
+        }
+    }
+    m_texts.reserve(rows.size(), characters);
+    QStringView text;
+    QString scratch;
+    for (const SuiviRow &r : rows) {
+        for (qsizetype i = 0, n = r.length(); i < n; ++i) {
+            if (r.readCell(i, &text, &scratch))
+                m_texts.appendCell(text);
+        }
+        m_texts.endRow();
+    }
     m_haveTexts = true;
 }
 
@@ -59,7 +80,18 @@ void SuiviFilterModel::filterRows() const
     if (m_haveAnswers)
         return;
     makeTexts();
-    m_accepted = m_filter.accepted(m_texts, [this](qsizetype row) { return filterCells(m_rows->rows().at(row)); });
+    const QList<SuiviRow> &rows = m_rows->rows();
+    m_accepted = m_filter.accepted(
+        m_texts, [&rows](qsizetype row) { return filterCells(rows.at(row)); },
+        [&rows](qsizetype row, const std::function<void(QStringView)> &cell) {
+            const SuiviRow &r = rows.at(row);
+            QStringView text;
+            QString scratch;
+            for (qsizetype i = 0, n = r.length(); i < n; ++i) {
+                if (r.readCell(i, &text, &scratch))
+                    cell(text);
+            }
+        });
     m_haveAnswers = true;
 }
 

@@ -10,9 +10,9 @@ class SuiviModel;
 // The rows of a list that pass the local filter, in the order of the list
 // model. A new filter text hides and shows rows through the model's row
 // signals; the view keeps what it worked out for the rows that stay. Each
-// row's filter text is made once per set of rows (at the first filtering
-// after the rows change), not at every keystroke; a keystroke filters every
-// row in one pass, and the proxy reads the answers.
+// row's filter text is made once per set of rows, as the rows arrive, not at
+// every keystroke; a keystroke filters every row in one pass, and the proxy
+// reads the answers.
 class SuiviFilterModel : public QSortFilterProxyModel
 {
     Q_OBJECT

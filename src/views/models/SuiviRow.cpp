@@ -16,6 +16,25 @@ QString SuiviRow::cell(qsizetype i) const
     return QString();
 }
 
+bool SuiviRow::readCell(qsizetype i, QStringView *text, QString *scratch) const
+{
+    if (!m_cells || i < 0 || i >= m_cells->dense.size())
+        return false;
+    const amf::Value &v = m_cells->dense.at(i);
+    if (v.isString()) {
+        *text = v.stringView();
+        return true;
+    }
+    if (v.isInteger())
+        *scratch = QString::number(v.toInt());
+    else if (v.isDouble())
+        *scratch = QString::number(v.toDouble(), 'g', 15);
+    else
+        return false;
+    *text = *scratch;
+    return true;
+}
+
 SuiviRow::State SuiviRow::state(qsizetype i) const
 {
     if (!m_cells || i < 0 || i >= m_cells->dense.size())

@@ -5,6 +5,7 @@
 #include <QMetaType>
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringView>
 
 // One row of a list answer: the value cells of the model's columns, then
 // nine trailing cells read by their distance from the end (record id, field
@@ -25,6 +26,9 @@ public:
     // The text of cell i; a null text when absent or not a text (numbers are
     // written out).
     QString cell(qsizetype i) const;
+    // The same text read in place where the cell holds one (numbers are
+    // written into scratch); false when cell() would give a null text.
+    bool readCell(qsizetype i, QStringView *text, QString *scratch) const;
     // What a cell holds, read without copying its text.
     enum class State { Absent, Empty, Text };
     State state(qsizetype i) const;

@@ -447,10 +447,6 @@ TEST_F(AMFProxyTest, AnAnswerThatWouldLeaveAScreenWaitingEndsInItsFaultHandler)
              p->suivi_Traitement(F::client_suivi_traitement(),
                                  {o, [&c](const auto &, const auto &) { c = true; }});
          }},
-        {"suiviGetSuivi", stranger,
-         [=](QObject *o, bool &c) {
-             p->suivi_GetSuivi(F::client_suivi_config(), {o, [&c](const auto &) { c = true; }});
-         }},
         {"ficheEvenement", stranger,
          [=](QObject *o, bool &c) {
              p->fiche_getEvent(F::client_fiche_evenement(), {o, [&c](const auto &, const auto &) { c = true; }});
@@ -747,6 +743,27 @@ TEST_F(AMFProxyTest, ANullAnswerOfAReTypedOperationIsANewEmptyRecordOfTheFamily)
         EXPECT_FALSE(r->commandes);
     }
     EXPECT_NE(reponses[0], reponses[1]);
+    EXPECT_TRUE(faults.isEmpty());
+}
+
+// The list screen takes it as an empty answer, not as a fault.
+TEST_F(AMFProxyTest, AListAnswerOfAnotherClassArrivesAsNone)
+{
+    login();
+    QStringList faults;
+    slotRecording(faults);
+    for (const amf::Value &answer : {object(QStringLiteral("com.unknown.Answer"), {{"donnees", amf::makeList()}}),
+                                     amf::Value(QStringLiteral("text")), amf::Value(amf::makeList())}) {
+        gateway->answer(QStringLiteral("suiviGetSuivi"), answer);
+        bool called = false;
+        amf::Ptr<Serveur_Suivi_Content> content = F::serveur_suivi_content();
+        proxy()->suivi_GetSuivi(F::client_suivi_config(), {screen.get(), [&](const auto &c) {
+                                                               called = true;
+                                                               content = c;
+                                                           }});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 5000));
+        EXPECT_FALSE(content);
+    }
     EXPECT_TRUE(faults.isEmpty());
 }
 
