@@ -409,6 +409,9 @@ TEST_F(MenuViewTest, Screenshot)
     openMenu(sampleMenu());
     QTest::qWait(50);
     saveScreenshot(QStringLiteral("menu.png"));
+    // The title and the first entries, group titles among them.
+    for (const char *text : {"Menu", "Exploitation", "Ordres de transport", "Tiers"})
+        EXPECT_TRUE(shows(QString::fromUtf8(text))) << text;
 }
 
 } // namespace
