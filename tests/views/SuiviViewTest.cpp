@@ -2,6 +2,7 @@
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
+#include "support/UrlCatcher.h"
 #include "SuiviListFixture.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -57,29 +58,6 @@ amf::Value reponse(QList<amf::Value> commandes = {})
     r->commandes = amf::makeList(std::move(commandes));
     return amf::Value(amf::ObjectPtr(r));
 }
-
-// Takes the addresses the app hands to the device's browser and handlers.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-private:
-    static constexpr const char *kSchemes[] = {"http", "https", "file", "mailto", "tel", "javascript"};
-};
 
 // A tracking list of three columns and three rows, with processes.
 amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
@@ -693,5 +671,3 @@ TEST_F(SuiviViewTest, ScreenTargetsOpenTheList)
 }
 
 } // namespace
-
-#include "SuiviViewTest.moc"
