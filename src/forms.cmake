@@ -14,7 +14,6 @@ add_library(trelmo_forms STATIC
     plenor/fiche/IZunoPictureComponent.h
     plenor/fiche/IZunoTextBox.h
     plenor/fiche/ZunoComponentKinds.cpp
-    plenor/fiche/ZunoReadOnlyField.cpp
 )
 target_include_directories(trelmo_forms PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_forms PUBLIC

@@ -38,6 +38,8 @@ add_library(trelmo_kit STATIC
     views/components/TraitementListModel.h
     views/components/TrelmoRadioButton.cpp
     views/components/TrelmoRadioButton.h
+    views/components/skins/ButtonPanelPainter.cpp
+    views/components/skins/ButtonPanelPainter.h
     views/components/skins/TrelmoButtonSkin.cpp
     views/components/skins/TrelmoButtonSkin.h
     views/components/skins/TrelmoRadioButtonSkin.cpp

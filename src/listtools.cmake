@@ -6,6 +6,7 @@ add_library(trelmo_list_tools STATIC
     views/SortColumnEntry.cpp
     views/SortChoice.cpp
     views/models/SortModel.cpp
+    views/renderers/RowCheckBox.cpp
     views/renderers/SortViewItemRenderer.cpp
     views/lists/SortList.cpp
     views/SortView.cpp

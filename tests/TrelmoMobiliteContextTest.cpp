@@ -2,6 +2,7 @@
 #include "TrelmoMobiliteContextFixture.h"
 
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/remotevalues/Client_Suivi_Config.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
@@ -309,10 +310,8 @@ protected:
     QStringList boxTitles() const
     {
         QStringList titles;
-        for (MessageBox *b : window->findChildren<MessageBox *>()) {
-            if (b->isVisible())
-                titles << b->title();
-        }
+        for (MessageBox *b : messageboxes::shown(window.get()))
+            titles << b->title();
         return titles;
     }
 

@@ -1,7 +1,6 @@
 #include "views/PictureView.h"
 
 #include "platform/ui/TouchScroll.h"
-#include "services/utilities/ZunoPopupManager.h"
 #include "views/models/PictureListModel.h"
 #include "views/renderers/ListPictureRenderer.h"
 
@@ -51,11 +50,9 @@ PictureView::PictureView(QWidget *parent)
 
 void PictureView::show(QWidget *parent, QList<QImage> *pictures)
 {
-    m_cover.follow(this, parent);
     m_listebmpData = pictures;
     m_model->setPictures(pictures);
-    ZunoPopupManager::addPopUp(this, parent, true);
-    m_cover.fit(this);
+    m_cover.show(this, parent);
 }
 
 void PictureView::resizeEvent(QResizeEvent *event)

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// Stands for a screen that is not built yet: titled as the screen it stands
-// for, with a back button, so the road through the app stays walkable.
+// Stands for a screen whose module the build leaves out: titled as the screen
+// it stands for, with a back button, so the road through the app stays
+// walkable.
 class PlaceholderView : public ui::View
 {
     Q_OBJECT

@@ -17,7 +17,7 @@
 
 namespace {
 
-// The screens built so far; any other target opens the placeholder.
+// The screens of the modules built in; any other target opens the placeholder.
 ui::Navigator::ViewFactory factoryOf(const QString &target)
 {
     if (target == ScreenTargets::FicheView)

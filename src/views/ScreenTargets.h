@@ -7,10 +7,10 @@ namespace ui {
 class Navigator;
 }
 
-// The screens that later modules provide (lists, record forms, statistics,
-// scanning, missions), opened by name. Until a module brings its screen, the
-// name opens a placeholder screen titled as the target, holding the data it
-// was pushed with. FicheView opens the record form screen.
+// The screens of the modules (lists, record forms, statistics, scanning,
+// missions), opened by name. A name whose module this build leaves out opens
+// a placeholder screen titled as the target, holding the data it was pushed
+// with.
 class ScreenTargets
 {
 public:

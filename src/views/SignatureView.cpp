@@ -9,7 +9,6 @@
 #include "platform/ui/View.h"
 #include "services/utilities/ImageManager.h"
 #include "services/utilities/Ressources.h"
-#include "services/utilities/ZunoPopupManager.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -64,15 +63,13 @@ SignatureView::SignatureView(QWidget *parent)
 
 void SignatureView::show(QWidget *parent, const QString &title)
 {
-    m_cover.follow(this, parent);
     if (auto *form = qobject_cast<ui::View *>(parent); form && !title.isNull()) {
         if (!m_titleReplaced)
             m_oldTitre = form->title();
         m_titleReplaced = true;
         form->setTitle(title);
     }
-    ZunoPopupManager::addPopUp(this, parent, true);
-    m_cover.fit(this);
+    m_cover.show(this, parent);
 
     // Drawn into the picture as it shows: no frame, white all over.
     m_nameSignature->setFrame(false);

@@ -197,8 +197,8 @@ signals:
     void contentShown();
 
 protected:
-    // Where a record form opens; until the forms exist, the placeholder
-    // screen of ScreenTargets.
+    // Where a record form opens: the record form screen, through
+    // ScreenTargets; tests open a stand-in of their own.
     virtual void pushFicheView(const QVariant &ficheOpenRequest);
 
 private:

@@ -5,9 +5,12 @@
 #include "ViewModel/ScanColisViewModel.h"
 
 #include "model/MissionPoolFixture.h"
+#include "model/MissionScans.h"
 #include "platform/store/LocalStore.h"
 
 namespace {
+
+using missiontest::scansOf;
 
 class ScanColisViewModelTest : public MissionPoolFixture
 {
@@ -32,17 +35,6 @@ protected:
         auto vm = std::make_unique<ScanColisViewModel>(key, pool.get());
         vm->SelectedAnomalie = ok;
         return vm;
-    }
-
-    // Each parcel's event, date, comment and position.
-    static QStringList scansOf(const Mission &m)
-    {
-        QStringList out;
-        for (const ColisPtr &c : m.ColisList())
-            out.append(QStringList{c->AnomalieEvt() ? c->AnomalieEvt()->Code : QString(), c->DateFlashage,
-                                   c->Commentaire, QString::number(c->GPSLatitude), QString::number(c->GPSLongitude)}
-                           .join('|'));
-        return out;
     }
 };
 

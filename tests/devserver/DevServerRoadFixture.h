@@ -12,6 +12,7 @@
 #include "TrelmoMobiliteContext.h"
 #include "TrelmoMobiliteContextFixture.h"
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/model/AMFProxy.h"
 #include "model/MissionPoolManager.h"
@@ -130,22 +131,11 @@ protected:
 
     QList<MessageBox *> boxes() const
     {
-        QList<MessageBox *> out;
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
-                out.append(box);
-        }
-        return out;
+        return messageboxes::shown(window.get());
     }
 
     // Every message box, on show or not, put away.
-    void disposeBoxes()
-    {
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup))
-                box->dispose();
-        }
-    }
+    void disposeBoxes() { messageboxes::disposeAll(window.get()); }
 
     TrelmoMobiliteContext *ctx = nullptr;
     SampleCompany company;

@@ -5,6 +5,7 @@
 #include "TrelmoMobiliteContext.h"
 #include "TrelmoMobiliteContextFixture.h"
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
@@ -96,8 +97,8 @@ TEST_F(DevServerTest, AWrongPasswordIsRefusedWithTheServersText)
 {
     fillLogin("demo", "wrong", "DEMO");
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (MessageBox *b : window->findChildren<MessageBox *>()) {
-            if (b->isVisible() && b->title() == "Erreur de connexion")
+        for (MessageBox *b : messageboxes::shown(window.get())) {
+            if (b->title() == "Erreur de connexion")
                 return !b->message().isEmpty();
         }
         return false;
@@ -129,12 +130,8 @@ TEST_F(DevServerTest, TheDevelopmentPositionPassesTheConfigurationTest)
     ASSERT_TRUE(config);
     config->sendPosition()->setChecked(true);
     auto lastBox = [&]() -> MessageBox * {
-        MessageBox *last = nullptr;
-        for (MessageBox *b : window->findChildren<MessageBox *>()) {
-            if (b->isVisible())
-                last = b;
-        }
-        return last;
+        const QList<MessageBox *> shown = messageboxes::shown(window.get());
+        return shown.isEmpty() ? nullptr : shown.last();
     };
     // Pressed until the route has given its first position.
     ASSERT_TRUE(QTest::qWaitFor([&] {

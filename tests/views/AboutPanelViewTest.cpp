@@ -103,6 +103,9 @@ TEST_F(AboutPanelViewTest, Screenshot)
     open(QVariantMap{{QStringLiteral("disclaime"), true}});
     QTest::qWait(50);
     saveScreenshot(QStringLiteral("conditions.png"));
+    for (const QString &text : {QStringLiteral("Conditions g\u00e9n\u00e9rales"), QStringLiteral("Accepter"),
+                                QStringLiteral("Refuser")})
+        EXPECT_TRUE(shows(text)) << text.toStdString();
 }
 
 } // namespace

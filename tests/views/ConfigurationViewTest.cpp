@@ -328,6 +328,9 @@ TEST_F(ConfigurationViewTest, Screenshot)
     open();
     QTest::qWait(50);
     saveScreenshot(QStringLiteral("configuration.png"));
+    for (const QString &text : {QStringLiteral("Configuration"), QStringLiteral("Flashage des colis"),
+                                QStringLiteral("Autoriser l'envoi de la position")})
+        EXPECT_TRUE(shows(text)) << text.toStdString();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "plenor/fiche/FicheSamples.h"
 #include "plenor/fiche/IZunoComponent.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
-#include "plenor/fiche/ZunoReadOnlyField.h"
 #include "plenor/fiche/ZunoRichTextBox.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
 #include "views/ScreenTargets.h"

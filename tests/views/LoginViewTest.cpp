@@ -3,6 +3,7 @@
 
 #include "TrelmoMobilite.h"
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/MobileSharedObject.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/model/AMFProxy.h"
@@ -10,6 +11,7 @@
 #include "platform/credentials/MemoryCredentialStore.h"
 #include "platform/ui/Navigator.h"
 #include "services/utilities/MessageLabel.h"
+#include "support/Screenshot.h"
 #include "support/TestGateway.h"
 #include "views/AboutPanelView.h"
 #include "views/AccueilView.h"
@@ -91,15 +93,7 @@ protected:
         login()->connectButton()->click();
     }
 
-    QList<MessageBox *> boxes() const
-    {
-        QList<MessageBox *> shown;
-        for (MessageBox *b : window->findChildren<MessageBox *>()) {
-            if (b->isVisible())
-                shown.append(b);
-        }
-        return shown;
-    }
+    QList<MessageBox *> boxes() const { return messageboxes::shown(window.get()); }
 
     bool waitForBox(const QString &title)
     {
@@ -413,7 +407,8 @@ TEST_F(LoginViewTest, Screenshot)
     loginStore()->setValue("numeroVisuelClient", amf::Value("DEMO"));
     openWindow();
     settle();
-    login()->pwd()->setText("demo");
+    ASSERT_TRUE(login());
+    QTest::keyClicks(login()->pwd(), QStringLiteral("demo"));
     QCoreApplication::processEvents();
 
     const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
@@ -421,6 +416,11 @@ TEST_F(LoginViewTest, Screenshot)
     const QImage shot = window->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(dir + "/login.png"));
+    // The remembered user and client number, the password masked.
+    const QStringList texts = screenshot::shownTexts(*window);
+    for (const char *text : {"Connexion", "demo", "DEMO", "Se connecter"})
+        EXPECT_TRUE(texts.contains(QString::fromLatin1(text))) << text;
+    EXPECT_EQ(texts.count(QStringLiteral("demo")), 1);
 }
 
 // Buttons, captions and inputs at 15 px at least in the phone window, the

@@ -2,6 +2,7 @@
 #include "views/MenuView.h"
 
 #include "ScreensFixture.h"
+#include "support/UrlCatcher.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
 #include "frontal/remotevalues/Client_Suivi_Traitement.h"
 #include "frontal/remotevalues/Serveur_Command_Content.h"
@@ -63,16 +64,6 @@ amf::Value answerWith(QList<amf::Value> commandes)
     r->commandes = amf::makeList(std::move(commandes));
     return amf::Value(amf::ObjectPtr(r));
 }
-
-// Takes the addresses the app hands to the device's browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class MenuViewTest : public ScreenTest
 {
@@ -218,8 +209,6 @@ TEST_F(MenuViewTest, EntryKinds)
 TEST_F(MenuViewTest, HelpEntryOpensTheHelpDocumentInTheBrowser)
 {
     UrlCatcher catcher;
-    for (const char *scheme : {"http", "https", "file", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
     MenuView *menu = openMenu({});
     menu->onItemClick(entry(QStringLiteral("Aide"), QStringLiteral("FRONTAL"), QStringLiteral("Aide_trs")));
     ASSERT_EQ(catcher.opened.size(), 1);
@@ -250,8 +239,6 @@ TEST_F(MenuViewTest, HelpEntryOpensTheHelpDocumentInTheBrowser)
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().at(0)->title(), "Aide");
     EXPECT_EQ(boxes().at(0)->message(), "Le document d'aide n'a pas pu \u00eatre ouvert.");
-    for (const char *scheme : {"http", "https", "file", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 TEST_F(MenuViewTest, ProcessAnswerIsObeyedInOrder)
@@ -409,8 +396,9 @@ TEST_F(MenuViewTest, Screenshot)
     openMenu(sampleMenu());
     QTest::qWait(50);
     saveScreenshot(QStringLiteral("menu.png"));
+    // The title and the first entries, group titles among them.
+    for (const char *text : {"Menu", "Exploitation", "Ordres de transport", "Tiers"})
+        EXPECT_TRUE(shows(QString::fromUtf8(text))) << text;
 }
 
 } // namespace
-
-#include "MenuViewTest.moc"

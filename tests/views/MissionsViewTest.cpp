@@ -221,8 +221,11 @@ TEST_F(MissionsViewTest, Screenshot)
     done->ManageState(QStringLiteral("OK"));
     done->Tentatives = 1;
     received(503, {"C1", "C2", "C3"})->TypeMission = QStringLiteral("DECHGT");
-    open();
+    MissionsView *view = open();
+    ASSERT_TRUE(view);
     saveScreenshot(QStringLiteral("missions_view.png"));
+    EXPECT_TRUE(shows(QStringLiteral("Communication")));
+    EXPECT_EQ(view->model()->rowCount(), 4);
 }
 
 } // namespace

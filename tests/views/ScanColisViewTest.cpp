@@ -5,6 +5,7 @@
 #include "ScanScreensFixture.h"
 #include "frontal/TrelmoTextInput.h"
 #include "model/MissionRecord.h"
+#include "model/MissionScans.h"
 #include "views/MissionsView.h"
 #include "views/ScreenTargets.h"
 #include "views/components/ScanColis.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using missiontest::scansOf;
 using screens::ScanScreenTest;
 
 class ScanColisViewTest : public ScanScreenTest
@@ -48,16 +50,6 @@ protected:
             return nullptr;
         EXPECT_EQ(shown.first()->title(), QString::fromUtf8(title));
         return shown.first();
-    }
-
-    static QStringList scansOf(const Mission &m)
-    {
-        QStringList out;
-        for (const ColisPtr &c : m.ColisList())
-            out.append(QStringList{c->AnomalieEvt() ? c->AnomalieEvt()->Code : QString(), c->DateFlashage,
-                                   c->Commentaire, QString::number(c->GPSLatitude), QString::number(c->GPSLongitude)}
-                           .join('|'));
-        return out;
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/amf/Ptr.h"
 #include "TrelmoMobiliteContext.h"
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/MobileSharedObject.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/RemoteObjectFactory.h"
@@ -25,6 +26,7 @@
 #include "services/utilities/GPSManager.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "support/Screenshot.h"
 #include "support/TestGateway.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 
@@ -37,6 +39,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -157,10 +161,7 @@ protected:
     void TearDown() override
     {
         ZunoPopupManager::removePopup();
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup))
-                box->dispose();
-        }
+        messageboxes::disposeAll(window.get());
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AMFProxy::instance()->faultfuncCallback = {};
@@ -208,12 +209,7 @@ protected:
     // The message boxes on show, back to front.
     QList<MessageBox *> boxes() const
     {
-        QList<MessageBox *> out;
-        for (QWidget *popup : ui::PopupLayer::of(window.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible())
-                out.append(box);
-        }
-        return out;
+        return messageboxes::shown(window.get());
     }
 
     ui::View *active() const { return nav->activeView(); }
@@ -228,8 +224,9 @@ protected:
         return QDir(folder).filePath(name);
     }
 
-    // Saves the window as name, the pointer resting off every control.
-    void saveScreenshot(const QString &name)
+    // Saves the window as name, the pointer resting off every control, and
+    // gives back the picture saved.
+    QImage saveScreenshot(const QString &name)
     {
         // From one pixel off: a move to where the pointer already is would be
         // dropped and leave a button hovered from before.
@@ -237,7 +234,17 @@ protected:
         QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
         QCoreApplication::processEvents();
         const QString path = outputPath(name);
-        EXPECT_TRUE(window->grab().save(path)) << path.toStdString();
+        const QImage shot = window->grab().toImage();
+        EXPECT_TRUE(shot.save(path)) << path.toStdString();
+        return shot;
+    }
+    // What a person can read on the window now.
+    QStringList shownTexts() const { return screenshot::shownTexts(*window); }
+    // Some text on show holds `text`.
+    bool shows(const QString &text) const
+    {
+        const QStringList texts = shownTexts();
+        return std::any_of(texts.begin(), texts.end(), [&](const QString &t) { return t.contains(text); });
     }
 
     QTemporaryDir dir;

@@ -5,9 +5,12 @@
 
 #include "ScreensFixture.h"
 #include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Client_Suivi_Config.h"
+#include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
 #include "platform/amf/Ptr.h"
 #include "views/components/TraitementListEntries.h"
+#include "frontal/MenuEntry.h"
 
 #include <QList>
 #include <QCoreApplication>
@@ -41,6 +44,17 @@ inline amf::ArrayPtr items(const QList<amf::Ptr<Serveur_TRIMM_Item>> &list)
     return amf::makeList(values);
 }
 
+// A server menu entry that opens a list.
+inline MenuEntry menuEntry(const QString &kind, const QString &prog, const QString &title = QStringLiteral("Liste"))
+{
+    MenuEntry e;
+    e.id = QStringLiteral("m1");
+    e.mentitre = title;
+    e.mentype = kind;
+    e.menprog = prog;
+    return e;
+}
+
 class ListScreenTest : public screens::ScreenTest
 {
 protected:
@@ -59,6 +73,38 @@ protected:
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
     }
+};
+
+// The list screen's own tests: the lists leave their requests, answers and
+// tables in the context, which each test gives back as it found them.
+class SuiviScreenTest : public ListScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        savedConfig = ctx->currentSuiviConfig();
+        savedContent = ctx->currentSuiviContent();
+        ctx->setCurrentSuiviConfig(nullptr);
+        ctx->setCurrentSuiviContent(nullptr);
+    }
+    void TearDown() override
+    {
+        ScreenTest::TearDown();
+        ctx->purgeDictionaries();
+        ctx->setCurrentSuiviConfig(savedConfig);
+        ctx->setCurrentSuiviContent(savedContent);
+    }
+
+    int listCalls() const { return int(gateway.calls(QStringLiteral("suiviGetSuivi")).size()); }
+    amf::Ptr<Client_Suivi_Config> lastListRequest() const
+    {
+        const auto calls = gateway.calls(QStringLiteral("suiviGetSuivi"));
+        return calls.isEmpty() ? nullptr : calls.last().argument(1).as<Client_Suivi_Config>();
+    }
+
+    amf::Ptr<Client_Suivi_Config> savedConfig;
+    amf::Ptr<Serveur_Suivi_Content> savedContent;
 };
 
 } // namespace suivitest

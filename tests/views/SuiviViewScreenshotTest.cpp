@@ -63,14 +63,25 @@ TEST_F(SuiviViewScreenshotTest, TrackingList)
 
 TEST_F(SuiviViewScreenshotTest, OtherLists)
 {
-    ASSERT_TRUE(show(QStringLiteral("clt_sv"), QStringLiteral("CPT")));
-    saveScreenshot(QStringLiteral("suivi-compact.png"));
-    ASSERT_TRUE(show(QStringLiteral("otv_n"), QStringLiteral("MOB")));
-    saveScreenshot(QStringLiteral("suivi-orders.png"));
-    ASSERT_TRUE(show(QStringLiteral("fa_sv"), QStringLiteral("LST")));
-    saveScreenshot(QStringLiteral("suivi-plain.png"));
-    ASSERT_TRUE(show(QStringLiteral("not_sv.w"), QString()));
-    saveScreenshot(QStringLiteral("suivi-notifications.png"));
+    const struct
+    {
+        const char *program, *model, *file, *title;
+    } lists[] = {
+        {"clt_sv", "CPT", "suivi-compact.png", "Clients"},
+        {"otv_n", "MOB", "suivi-orders.png", "Ordres de transport"},
+        {"fa_sv", "LST", "suivi-plain.png", "Factures"},
+        {"not_sv.w", "", "suivi-notifications.png", "Notifications"},
+    };
+    for (const auto &l : lists) {
+        SCOPED_TRACE(l.program);
+        SuiviView *view = show(QString::fromLatin1(l.program), QString::fromLatin1(l.model));
+        ASSERT_TRUE(view);
+        saveScreenshot(QString::fromLatin1(l.file));
+        EXPECT_TRUE(shows(QString::fromUtf8(l.title)));
+        // Every row the server sent.
+        EXPECT_EQ(view->model()->rowCount(),
+                  SampleLists::list(QString::fromLatin1(l.program), QString::fromLatin1(l.model))->donnees->dense.size());
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "views/SuiviView.h"
 
 #include "ScreensFixture.h"
+#include "support/UrlCatcher.h"
 #include "SuiviListFixture.h"
 #include "frontal/remotevalues/Client_Enregistrement_Grid.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -40,17 +41,8 @@ namespace {
 using namespace suivisamples;
 using screens::ScreenTest;
 using suivitest::items;
+using suivitest::menuEntry;
 using suivitest::trimmItem;
-
-MenuEntry menuEntry(const QString &title, const QString &kind, const QString &prog)
-{
-    MenuEntry e;
-    e.id = QStringLiteral("menuGeneral1");
-    e.mentitre = title;
-    e.mentype = kind;
-    e.menprog = prog;
-    return e;
-}
 
 amf::Value commandValue(const QString &type, const QString &fenProg = QString(), const QString &fenMod = QString())
 {
@@ -67,29 +59,6 @@ amf::Value reponse(QList<amf::Value> commandes = {})
     r->commandes = amf::makeList(std::move(commandes));
     return amf::Value(amf::ObjectPtr(r));
 }
-
-// Takes the addresses the app hands to the device's browser and handlers.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    UrlCatcher()
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlCatcher() override
-    {
-        for (const char *scheme : kSchemes)
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-private:
-    static constexpr const char *kSchemes[] = {"http", "https", "file", "mailto", "tel", "javascript"};
-};
 
 // A tracking list of three columns and three rows, with processes.
 amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
@@ -116,18 +85,9 @@ amf::Ptr<Serveur_Suivi_Content> trackingAnswer()
     return c;
 }
 
-class SuiviViewTest : public suivitest::ListScreenTest
+class SuiviViewTest : public suivitest::SuiviScreenTest
 {
 protected:
-    // The lists leave their requests, answers and tables in the context.
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        ctx->purgeDictionaries();
-        ctx->setCurrentSuiviConfig(nullptr);
-        ctx->setCurrentSuiviContent(nullptr);
-    }
-
     SuiviView *openWith(const QVariant &data, const QVariant &context = {})
     {
         nav->pushView<SuiviView>(data, context);
@@ -137,9 +97,9 @@ protected:
     }
 
     // Opens a menu list and waits for its answer to be shown.
-    SuiviView *openShown(const amf::Value &answer, const MenuEntry &e = menuEntry(QStringLiteral("Ordres"),
-                                                                                QStringLiteral("MSUIVI"),
-                                                                                QStringLiteral("otv_n")))
+    SuiviView *openShown(const amf::Value &answer,
+                         const MenuEntry &e = menuEntry(QStringLiteral("MSUIVI"), QStringLiteral("otv_n"),
+                                                        QStringLiteral("Ordres")))
     {
         gateway.answer(QStringLiteral("suiviGetSuivi"), answer);
         SuiviView *view = openWith(QVariant::fromValue(e));
@@ -151,10 +111,7 @@ protected:
 
     amf::Ptr<Client_Suivi_Config> lastRequest(int count)
     {
-        if (!gateway.waitForCalls(count))
-            return nullptr;
-        const auto calls = gateway.calls(QStringLiteral("suiviGetSuivi"));
-        return calls.isEmpty() ? nullptr : calls.last().argument(1).as<Client_Suivi_Config>();
+        return gateway.waitForCalls(count) ? lastListRequest() : nullptr;
     }
 };
 
@@ -178,7 +135,7 @@ TEST_F(SuiviViewTest, MenuEntriesSendTheirRequests)
     };
     int calls = int(gateway.calls().size());
     for (const Case &c : cases) {
-        openWith(QVariant::fromValue(menuEntry(QStringLiteral("T"), QString::fromLatin1(c.kind), QString::fromLatin1(c.menprog))));
+        openWith(QVariant::fromValue(menuEntry(QString::fromLatin1(c.kind), QString::fromLatin1(c.menprog), QStringLiteral("T"))));
         const auto request = lastRequest(++calls);
         ASSERT_TRUE(request) << c.kind;
         EXPECT_EQ(request->sType, QLatin1String(c.sType)) << c.kind;
@@ -217,7 +174,7 @@ TEST_F(SuiviViewTest, EmptyAnswersAreAServerError)
     for (const auto &[what, answer] : cases) {
         SCOPED_TRACE(what);
         gateway.answer(QStringLiteral("suiviGetSuivi"), answer);
-        openWith(QVariant::fromValue(menuEntry(QStringLiteral("T"), QStringLiteral("LST"), QStringLiteral("x_sv"))));
+        openWith(QVariant::fromValue(menuEntry(QStringLiteral("LST"), QStringLiteral("x_sv"), QStringLiteral("T"))));
         WAIT_UNTIL(!boxes().isEmpty());
         ASSERT_EQ(boxes().size(), 1); // a message command is not shown
         EXPECT_EQ(boxes().first()->title(), QStringLiteral("Erreur Serveur"));
@@ -274,7 +231,7 @@ TEST_F(SuiviViewTest, AnswerIsShown)
     plain->titre = QStringLiteral("");
     plain->setTrimm(nullptr);
     SuiviView *list = openShown(amf::Value(amf::ObjectPtr(plain)),
-                                menuEntry(QStringLiteral("Factures"), QStringLiteral("LST"), QStringLiteral("fa_sv.W")));
+                                menuEntry(QStringLiteral("LST"), QStringLiteral("fa_sv.W"), QStringLiteral("Factures")));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->title(), QStringLiteral("Factures"));
     EXPECT_EQ(list->sProg, QStringLiteral("fa_sv.w")); // a new request takes the program in lower case
@@ -660,7 +617,7 @@ TEST_F(SuiviViewTest, NotificationDocuments)
                              "%201%20mois.%0A%0A"));
 
     SuiviView *view = openShown(amf::Value(amf::ObjectPtr(notificationsAnswer())),
-                                menuEntry(QStringLiteral("Notifications"), QStringLiteral("MSUIVI"), QStringLiteral("not_sv")));
+                                menuEntry(QStringLiteral("MSUIVI"), QStringLiteral("not_sv"), QStringLiteral("Notifications")));
     ASSERT_TRUE(view);
     EXPECT_EQ(view->sProg, SuiviView::NOTIFICATION_SPROG);
     view->onItemClick(0);
@@ -788,7 +745,7 @@ TEST_F(SuiviViewTest, ScreenTargetsOpenTheList)
 {
     gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(trackingAnswer())));
     ScreenTargets::push(nav, ScreenTargets::SuiviView,
-                        QVariant::fromValue(menuEntry(QStringLiteral("Ordres"), QStringLiteral("MSUIVI"), QStringLiteral("otv_n"))));
+                        QVariant::fromValue(menuEntry(QStringLiteral("MSUIVI"), QStringLiteral("otv_n"), QStringLiteral("Ordres"))));
     ASSERT_TRUE(qobject_cast<SuiviView *>(active()));
     ScreenTargets::push(nav, ScreenTargets::FicheView);
     EXPECT_TRUE(qobject_cast<FicheView *>(active()));
@@ -798,5 +755,3 @@ TEST_F(SuiviViewTest, ScreenTargetsOpenTheList)
 }
 
 } // namespace
-
-#include "SuiviViewTest.moc"

@@ -41,6 +41,7 @@ namespace {
 
 using namespace suivisamples;
 using suivitest::items;
+using suivitest::menuEntry;
 using suivitest::trimmItem;
 
 // Plays a record form: shows what it was opened with and pops with what the
@@ -110,16 +111,6 @@ amf::Ptr<Serveur_Suivi_Content> restrictedAnswer(const QStringList &names)
     return c;
 }
 
-MenuEntry menuEntry(const QString &kind, const QString &prog)
-{
-    MenuEntry e;
-    e.id = QStringLiteral("m1");
-    e.mentitre = QStringLiteral("Liste");
-    e.mentype = kind;
-    e.menprog = prog;
-    return e;
-}
-
 QStringList column0(const QList<SuiviRow> &rows, int cell = 0)
 {
     QStringList out;
@@ -128,25 +119,9 @@ QStringList column0(const QList<SuiviRow> &rows, int cell = 0)
     return out;
 }
 
-class SuiviViewToolsTest : public suivitest::ListScreenTest
+class SuiviViewToolsTest : public suivitest::SuiviScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        savedConfig = ctx->currentSuiviConfig();
-        savedContent = ctx->currentSuiviContent();
-        ctx->setCurrentSuiviConfig(nullptr);
-        ctx->setCurrentSuiviContent(nullptr);
-    }
-    void TearDown() override
-    {
-        ScreenTest::TearDown();
-        ctx->purgeDictionaries();
-        ctx->setCurrentSuiviConfig(savedConfig);
-        ctx->setCurrentSuiviContent(savedContent);
-    }
-
     SuiviView *open(const amf::Ptr<Serveur_Suivi_Content> &answer, const MenuEntry &e)
     {
         gateway.answer(QStringLiteral("suiviGetSuivi"), amf::Value(amf::ObjectPtr(answer)));
@@ -163,13 +138,6 @@ protected:
     SuiviView *openTracking(const amf::Ptr<Serveur_Suivi_Content> &answer = trackingAnswer())
     {
         return open(answer, menuEntry(QStringLiteral("MSUIVI"), QStringLiteral("otv_n")));
-    }
-
-    int listCalls() const { return int(gateway.calls(QStringLiteral("suiviGetSuivi")).size()); }
-    amf::Ptr<Client_Suivi_Config> lastListRequest() const
-    {
-        const auto calls = gateway.calls(QStringLiteral("suiviGetSuivi"));
-        return calls.isEmpty() ? nullptr : calls.last().argument(1).as<Client_Suivi_Config>();
     }
 
     // The focus enters the row list (a tap on it).
@@ -211,8 +179,6 @@ protected:
     }
 
     std::unique_ptr<QAbstractItemModelTester> tester;
-    amf::Ptr<Client_Suivi_Config> savedConfig;
-    amf::Ptr<Serveur_Suivi_Content> savedContent;
 };
 
 TEST_F(SuiviViewToolsTest, FilterHidesRowsThroughTheModel)

@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 struct Column
@@ -78,6 +80,16 @@ amf::Value row(QStringList values, const QString &recid, const QString &codes)
                              QStringLiteral("CLE") + recid, QString(), QString(), codes, QString()})
         cells.append(v.isNull() ? amf::Value::null() : amf::Value(v));
     return amf::Value(amf::makeArray(cells));
+}
+
+// The rows 0 to count - 1 of a list, each made by rowOf.
+QList<amf::Value> rows(int count, const std::function<amf::Value(int)> &rowOf)
+{
+    QList<amf::Value> out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out.append(rowOf(i));
+    return out;
 }
 
 struct City
@@ -165,34 +177,30 @@ amf::Ptr<Serveur_Suivi_Content> customers(const QString &modelId)
     dyn->valeur = QStringLiteral("Jaune pâle|16774084");
     c->colonnesDyna = amf::makeList({amf::Value(dyn)});
 
-    static const QList<amf::Value> rows = [] {
-        QList<amf::Value> out;
+    static const QList<amf::Value> customerRows = rows(SampleLists::CUSTOMERS, [](int i) {
         const QDate start(2026, 1, 5);
-        for (int i = 0; i < SampleLists::CUSTOMERS; ++i) {
-            const City &city = kCities[i % 10];
-            const QString recid = QString::number(1000 + i);
-            const bool blocked = i % 11 == 3;
-            const bool late = i % 7 == 2;
-            const QString status = blocked ? QStringLiteral("package_error")
-                : late                     ? QStringLiteral("LR")
-                                           : QStringLiteral("package_ok");
-            // Blocked customers get their code and name in red, late ones in orange.
-            const QString colours = blocked ? QStringLiteral(",Rouge|16761024,Rouge|16761024")
-                : late                      ? QStringLiteral(",Orange|16769216")
-                                            : QString();
-            out.append(row({status, QStringLiteral("C%1").arg(1000 + i, 5, 10, QLatin1Char('0')),
-                            QStringLiteral("%1 %2").arg(QString::fromUtf8(kTrades[i % 6]), QString::fromUtf8(kNames[i % 16])),
-                            QStringLiteral("%1 %2").arg(1 + i % 120).arg(QString::fromUtf8(kStreets[i % 6])),
-                            QString::fromLatin1(city.cp), QString::fromLatin1(city.ville), QStringLiteral(""), QString(),
-                            QString(), i % 5 == 4 ? QStringLiteral("") : QStringLiteral("04 7%1 %2 %3 %4").arg(i % 10).arg(10 + i % 90).arg(20 + i % 80).arg(30 + i % 70),
-                            QStringLiteral("%1 €").arg(QLocale(QLocale::French).toString(1250 + (i * 7919) % 98000)),
-                            blocked ? QStringLiteral("true") : QStringLiteral("false"),
-                            start.addDays(i % 300).toString(Qt::ISODate), colours},
-                           recid, blocked ? QStringLiteral("15") : QStringLiteral("12,15")));
-        }
-        return out;
-    }();
-    c->donnees = amf::makeList(rows);
+        const City &city = kCities[i % 10];
+        const QString recid = QString::number(1000 + i);
+        const bool blocked = i % 11 == 3;
+        const bool late = i % 7 == 2;
+        const QString status = blocked ? QStringLiteral("package_error")
+            : late                     ? QStringLiteral("LR")
+                                       : QStringLiteral("package_ok");
+        // Blocked customers get their code and name in red, late ones in orange.
+        const QString colours = blocked ? QStringLiteral(",Rouge|16761024,Rouge|16761024")
+            : late                      ? QStringLiteral(",Orange|16769216")
+                                        : QString();
+        return row({status, QStringLiteral("C%1").arg(1000 + i, 5, 10, QLatin1Char('0')),
+                    QStringLiteral("%1 %2").arg(QString::fromUtf8(kTrades[i % 6]), QString::fromUtf8(kNames[i % 16])),
+                    QStringLiteral("%1 %2").arg(1 + i % 120).arg(QString::fromUtf8(kStreets[i % 6])),
+                    QString::fromLatin1(city.cp), QString::fromLatin1(city.ville), QStringLiteral(""), QString(),
+                    QString(), i % 5 == 4 ? QStringLiteral("") : QStringLiteral("04 7%1 %2 %3 %4").arg(i % 10).arg(10 + i % 90).arg(20 + i % 80).arg(30 + i % 70),
+                    QStringLiteral("%1 €").arg(QLocale(QLocale::French).toString(1250 + (i * 7919) % 98000)),
+                    blocked ? QStringLiteral("true") : QStringLiteral("false"),
+                    start.addDays(i % 300).toString(Qt::ISODate), colours},
+                   recid, blocked ? QStringLiteral("15") : QStringLiteral("12,15"));
+    });
+    c->donnees = amf::makeList(customerRows);
     return c;
 }
 
@@ -221,17 +229,15 @@ amf::Ptr<Serveur_Suivi_Content> orders(const QString &program)
     t->menus = amf::makeList({item("M", "topen", "Ouvrir", "", "otv_maj")});
     c->setTrimm(t);
     const char *goods[] = {"Palettes", "Colis", "Vrac", "Frigorifique"};
-    QList<amf::Value> rows;
-    for (int i = 0; i < 40; ++i) {
+    c->donnees = amf::makeList(rows(40, [&](int i) {
         const City &city = kCities[(i * 3) % 10];
-        rows.append(row({QStringLiteral("OT%1").arg(26000 + i), i % 3 ? QStringLiteral("En cours") : QStringLiteral("Planifié"),
-                         QString(), QStringLiteral("%1 %2").arg(2 + i).arg(QString::fromUtf8(kStreets[i % 6])),
-                         QString::fromLatin1(city.ville), QString(),
-                         QStringLiteral("%1 x %2").arg(1 + i % 9).arg(QString::fromLatin1(goods[i % 4])),
-                         QStringLiteral("%1%2").arg(7 + i % 10, 2, 10, QLatin1Char('0')).arg(i % 2 ? "30" : "00")},
-                        QString::number(26000 + i), i % 4 ? QStringLiteral("12") : QStringLiteral("12,15")));
-    }
-    c->donnees = amf::makeList(rows);
+        return row({QStringLiteral("OT%1").arg(26000 + i), i % 3 ? QStringLiteral("En cours") : QStringLiteral("Planifié"),
+                    QString(), QStringLiteral("%1 %2").arg(2 + i).arg(QString::fromUtf8(kStreets[i % 6])),
+                    QString::fromLatin1(city.ville), QString(),
+                    QStringLiteral("%1 x %2").arg(1 + i % 9).arg(QString::fromLatin1(goods[i % 4])),
+                    QStringLiteral("%1%2").arg(7 + i % 10, 2, 10, QLatin1Char('0')).arg(i % 2 ? "30" : "00")},
+                   QString::number(26000 + i), i % 4 ? QStringLiteral("12") : QStringLiteral("12,15"));
+    }));
     return c;
 }
 
@@ -242,7 +248,9 @@ const QList<Column> kPlainColumns{{"COL1", "Numéro", "", "", 100},
                                   {"COL4", "Date", "System.DateTime", "", 100},
                                   {"COL5", "Etat", "", "0|0|font:italic", 100}};
 
-amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, const QList<QStringList> &lines,
+// A plain list of `count` lines, each one's cells made by lineOf.
+amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &titre, int count,
+                                      const std::function<QStringList(int)> &lineOf,
                                       const QList<Column> &columns = kPlainColumns)
 {
     auto c = RemoteObjectFactory::serveur_suivi_content();
@@ -253,37 +261,32 @@ amf::Ptr<Serveur_Suivi_Content> plain(const QString &program, const QString &tit
     auto t = RemoteObjectFactory::serveur_trimm();
     t->impressions = amf::makeList({item("P", "DUPLI", "Duplicata", "")});
     c->setTrimm(t);
-    QList<amf::Value> rows;
-    int n = 0;
-    for (const QStringList &l : lines)
-        rows.append(row(l, QString::number(500 + n++), QStringLiteral("12")));
-    c->donnees = amf::makeList(rows);
+    c->donnees = amf::makeList(
+        rows(count, [&](int i) { return row(lineOf(i), QString::number(500 + i), QStringLiteral("12")); }));
     return c;
 }
 
 amf::Ptr<Serveur_Suivi_Content> invoices()
 {
-    QList<QStringList> lines;
-    for (int i = 0; i < 60; ++i)
-        lines.append({QStringLiteral("FA%1").arg(8100 + i),
-                      QStringLiteral("%1 %2").arg(QString::fromUtf8(kTrades[i % 6]), QString::fromUtf8(kNames[(i * 5) % 16])),
-                      QStringLiteral("%1,00 €").arg(180 + (i * 389) % 4200),
-                      QDate(2026, 11, 1).addDays(i % 28).toString(Qt::ISODate),
-                      i % 4 == 0 ? QStringLiteral("Payée") : QStringLiteral("En attente")});
-    return plain(QStringLiteral("fa_sv"), QStringLiteral("Factures"), lines);
+    return plain(QStringLiteral("fa_sv"), QStringLiteral("Factures"), 60, [](int i) {
+        return QStringList{QStringLiteral("FA%1").arg(8100 + i),
+                           QStringLiteral("%1 %2").arg(QString::fromUtf8(kTrades[i % 6]), QString::fromUtf8(kNames[(i * 5) % 16])),
+                           QStringLiteral("%1,00 €").arg(180 + (i * 389) % 4200),
+                           QDate(2026, 11, 1).addDays(i % 28).toString(Qt::ISODate),
+                           i % 4 == 0 ? QStringLiteral("Payée") : QStringLiteral("En attente")};
+    });
 }
 
 amf::Ptr<Serveur_Suivi_Content> staff()
 {
-    const char *first[] = {"Julien", "Sophie", "Karim", "Nadia", "Pierre", "Chloé", "Marc", "Inès"};
-    QList<QStringList> lines;
-    for (int i = 0; i < 24; ++i)
-        lines.append({QStringLiteral("S%1").arg(40 + i),
-                      QStringLiteral("%1 %2").arg(QString::fromUtf8(first[i % 8]), QString::fromUtf8(kNames[(i * 3) % 16])),
-                      i % 3 ? QStringLiteral("Conducteur") : QStringLiteral("Exploitant"),
-                      QDate(2015, 3, 1).addDays(i * 97).toString(Qt::ISODate),
-                      i % 5 == 0 ? QStringLiteral("Absent") : QStringLiteral("Présent")});
-    return plain(QStringLiteral("salaries_sv"), QStringLiteral("Salariés"), lines);
+    return plain(QStringLiteral("salaries_sv"), QStringLiteral("Salariés"), 24, [](int i) {
+        static const char *first[] = {"Julien", "Sophie", "Karim", "Nadia", "Pierre", "Chloé", "Marc", "Inès"};
+        return QStringList{QStringLiteral("S%1").arg(40 + i),
+                           QStringLiteral("%1 %2").arg(QString::fromUtf8(first[i % 8]), QString::fromUtf8(kNames[(i * 3) % 16])),
+                           i % 3 ? QStringLiteral("Conducteur") : QStringLiteral("Exploitant"),
+                           QDate(2015, 3, 1).addDays(i * 97).toString(Qt::ISODate),
+                           i % 5 == 0 ? QStringLiteral("Absent") : QStringLiteral("Présent")};
+    });
 }
 
 amf::Ptr<Serveur_Suivi_Content> notifications()
@@ -314,24 +317,18 @@ amf::Ptr<Serveur_Suivi_Content> notifications()
         {"01/12/2026\n16:20:00", "Alerte", "Retard de livraison OT26004", "INFO", ""},
         {"30/11/2026\n11:05:31", "Edition", "Etiquettes et bordereau", "OK", "etiquettes.pdf,bordereau.pdf"},
     };
-    QList<amf::Value> rows;
-    int n = 0;
-    for (const Note &note : notes)
-        rows.append(row({QString::fromUtf8(note.when), QString::fromUtf8(note.kind), QString::fromUtf8(note.text),
-                         QStringLiteral("Exploitation"), QString::fromUtf8(note.status), QString(), QStringLiteral("demo"),
-                         QString(), QString(), QString(), QString(), QString(), QString::fromUtf8(note.files)},
-                        QString::number(900 + n++), QString()));
-    c->donnees = amf::makeList(rows);
+    c->donnees = amf::makeList(rows(int(std::size(notes)), [&](int i) {
+        const Note &note = notes[i];
+        return row({QString::fromUtf8(note.when), QString::fromUtf8(note.kind), QString::fromUtf8(note.text),
+                    QStringLiteral("Exploitation"), QString::fromUtf8(note.status), QString(), QStringLiteral("demo"),
+                    QString(), QString(), QString(), QString(), QString(), QString::fromUtf8(note.files)},
+                   QString::number(900 + i), QString());
+    }));
     return c;
 }
 
 amf::Ptr<Serveur_Suivi_Content> history(const QString &customer)
 {
-    QList<QStringList> lines;
-    for (int i = 0; i < 8; ++i)
-        lines.append({QStringLiteral("OT%1").arg(25000 + i * 17), QStringLiteral("Livraison"),
-                      QStringLiteral("%1,00 €").arg(320 + i * 45), QDate(2026, 10, 2).addDays(i * 6).toString(Qt::ISODate),
-                      QStringLiteral("Livré")});
     // A tracking list draws each cell where its format puts it: the same
     // columns as the plain lists, placed on three lines of their own.
     const QList<Column> columns{{"COL1", "Numéro", "", "0|0|font:bold|color:5B4E9E", 120},
@@ -339,7 +336,11 @@ amf::Ptr<Serveur_Suivi_Content> history(const QString &customer)
                                 {"COL3", "Montant", "", "0|32|label:left", 200},
                                 {"COL4", "Date", "System.DateTime", "200|32|cadrage:right", 177},
                                 {"COL5", "Etat", "", "0|64|font:italic|color:2E7D32", 377}};
-    auto c = plain(QStringLiteral("hist_sv"), QStringLiteral("Historique du client ") + customer, lines, columns);
+    auto c = plain(QStringLiteral("hist_sv"), QStringLiteral("Historique du client ") + customer, 8, [](int i) {
+        return QStringList{QStringLiteral("OT%1").arg(25000 + i * 17), QStringLiteral("Livraison"),
+                           QStringLiteral("%1,00 €").arg(320 + i * 45),
+                           QDate(2026, 10, 2).addDays(i * 6).toString(Qt::ISODate), QStringLiteral("Livré")};
+    }, columns);
     c->type = QStringLiteral("suivi");
     return c;
 }
@@ -419,7 +420,7 @@ amf::Ptr<Serveur_Suivi_Content> SampleLists::list(const QString &program, const 
         return notifications();
     if (p == QLatin1String("hist_sv"))
         return history(parameters);
-    auto empty = plain(p, QStringLiteral("Liste"), {});
+    auto empty = plain(p, QStringLiteral("Liste"), 0, {});
     return empty;
 }
 

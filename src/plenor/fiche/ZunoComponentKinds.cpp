@@ -1,7 +1,5 @@
 #include "plenor/fiche/ZunoComponentKinds.h"
 
-#include "plenor/fiche/ZunoReadOnlyField.h"
-
 // Field classes, one include each.
 
 // Lists, choices, colours, dates and times.
@@ -52,8 +50,6 @@ bool ZunoComponentSpec::extendedContains(const QString &word) const
     return false;
 }
 
-// Adding a kind: put its maker, make<ZunoClass>, in place of nullptr on its
-// line (and include its header above).
 const QList<ZunoComponentKinds::Kind> &ZunoComponentKinds::kinds()
 {
     static const QList<Kind> table = {
@@ -91,9 +87,7 @@ const ZunoComponentKinds::Kind *ZunoComponentKinds::kindFor(const ZunoComponentS
 
 IZunoComponent *ZunoComponentKinds::create(const Kind &kind, IFicheView *form)
 {
-    if (kind.make)
-        return kind.make(form);
-    return new ZunoReadOnlyField(QString::fromLatin1(kind.className));
+    return kind.make(form);
 }
 
 IZunoComponent *ZunoComponentKinds::create(const ZunoComponentSpec &spec, IFicheView *form)

@@ -22,8 +22,7 @@ struct ZunoComponentSpec
 };
 
 // The table of field kinds: which class the form makes for a server
-// component. A kind whose class is not built yet makes a read-only field that
-// shows the value, so that a form never loses a field.
+// component.
 class ZunoComponentKinds
 {
 public:
@@ -34,7 +33,6 @@ public:
         // The class the kind stands for.
         const char *className;
         bool (*matches)(const ZunoComponentSpec &spec);
-        // Null while the class is not built.
         Maker make;
     };
 
@@ -42,8 +40,8 @@ public:
     static const QList<Kind> &kinds();
     // Null for a component that gives no field.
     static const Kind *kindFor(const ZunoComponentSpec &spec);
-    // A new field of that kind; the read-only stand-in when its class is
-    // not built. The caller owns it (through its widget's parent).
+    // A new field of that kind. The caller owns it (through its widget's
+    // parent).
     static IZunoComponent *create(const Kind &kind, IFicheView *form);
     // Null for a component that gives no field.
     static IZunoComponent *create(const ZunoComponentSpec &spec, IFicheView *form);

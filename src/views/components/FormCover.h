@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/utilities/ZunoPopupManager.h"
+
 #include <QColor>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -35,6 +37,15 @@ struct FormCover
         popup->setMinimumSize(area.size());
         popup->setMaximumSize(area.size());
         popup->setGeometry(area);
+    }
+
+    // Shows the popup over `parent` in the managed popup slot, modal, laid
+    // over it and following it from now on.
+    void show(QWidget *popup, QWidget *parent)
+    {
+        follow(popup, parent);
+        ZunoPopupManager::addPopUp(popup, parent, true);
+        fit(popup);
     }
 
     bool formMoved(QObject *watched, QEvent *event) const

@@ -1,5 +1,6 @@
 #include "SortViewItemRenderer.h"
 
+#include "RowCheckBox.h"
 #include "platform/ui/FittedText.h"
 #include "services/utilities/Ressources.h"
 #include "views/models/SortModel.h"
@@ -69,20 +70,7 @@ void SortViewItemRenderer::paint(QPainter *painter, const QStyleOptionViewItem &
     painter->setPen(QPen(m_frame, 1));
     painter->drawPath(frame);
 
-    QPainterPath box;
-    box.addRoundedRect(QRectF(g.check).adjusted(1, 1, -1, -1), 5, 5);
-    painter->fillPath(box, checked ? m_accent : QColor(Qt::white));
-    painter->setPen(QPen(checked ? m_accent.darker(130) : m_frame.darker(130), 2));
-    painter->drawPath(box);
-    if (checked) {
-        QPen tick(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter->setPen(tick);
-        const QRectF r = QRectF(g.check);
-        const QPointF points[] = {r.topLeft() + QPointF(r.width() * 0.24, r.height() * 0.52),
-                                  r.topLeft() + QPointF(r.width() * 0.43, r.height() * 0.72),
-                                  r.topLeft() + QPointF(r.width() * 0.78, r.height() * 0.30)};
-        painter->drawPolyline(points, 3);
-    }
+    RowCheckBox::paint(*painter, g.check, checked, m_accent, m_frame);
 
     QFont font = option.font;
     font.setPointSizeF(font.pointSizeF() * 1.1);

@@ -6,9 +6,9 @@
 
 #include "platform/amf/Ptr.h"
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "plenor/fiche/IFicheView.h"
 #include "plenor/fiche/PictureSource.h"
-#include "platform/ui/PopupLayer.h"
 #include "platform/ui/View.h"
 #include "services/utilities/ZunoPopupManager.h"
 
@@ -104,19 +104,15 @@ protected:
 
     void closeBoxes()
     {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            for (QWidget *popup : ui::PopupLayer::of(top)->popups()) {
-                if (auto *box = qobject_cast<MessageBox *>(popup))
-                    box->dispose();
-            }
-        }
+        for (QWidget *top : QApplication::topLevelWidgets())
+            messageboxes::disposeAll(top);
     }
 
     QList<MessageBox *> boxes(const QString &title) const
     {
         QList<MessageBox *> out;
-        for (QWidget *popup : ui::PopupLayer::of(form.view.get())->popups()) {
-            if (auto *box = qobject_cast<MessageBox *>(popup); box && box->isVisible() && box->title() == title)
+        for (MessageBox *box : messageboxes::shown(form.view.get())) {
+            if (box->title() == title)
                 out << box;
         }
         return out;

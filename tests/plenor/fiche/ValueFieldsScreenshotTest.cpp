@@ -42,6 +42,11 @@ void save(QWidget &window, const QString &name)
     screenshot::save(window, outputDir(), name);
 }
 
+bool shows(QWidget &window, const QString &text)
+{
+    return screenshot::shownTexts(window).contains(text);
+}
+
 // A form screen as far as its fields go: captions above fields, scrolled.
 class DemoForm : public ui::View, public IFicheView
 {
@@ -166,9 +171,12 @@ protected:
 TEST_F(ValueFieldsScreenshotTest, FormWithEveryValueField)
 {
     save(window, QStringLiteral("value-fields.png"));
+    EXPECT_TRUE(shows(window, QStringLiteral("Commande 2024-0157")));
+    EXPECT_TRUE(shows(window, QStringLiteral("Transporteur")));
     QScrollBar *bar = form->scroll()->verticalScrollBar();
     bar->setValue(bar->maximum());
     save(window, QStringLiteral("value-fields-end.png"));
+    EXPECT_TRUE(shows(window, QStringLiteral("Documents joints")));
 }
 
 TEST_F(ValueFieldsScreenshotTest, ComboBoxSelector)
@@ -176,6 +184,7 @@ TEST_F(ValueFieldsScreenshotTest, ComboBoxSelector)
     fieldAt<ZunoComboBox>(0)->openSelector();
     ASSERT_NE(ZunoPopupManager::currentPopup(), nullptr);
     save(window, QStringLiteral("selector-combo-box.png"));
+    EXPECT_TRUE(shows(window, QString::fromUtf8("Sélection")));
 }
 
 TEST_F(ValueFieldsScreenshotTest, DateSelector)
@@ -183,6 +192,7 @@ TEST_F(ValueFieldsScreenshotTest, DateSelector)
     fieldAt<ZunoDate>(1)->openSelector();
     ASSERT_NE(ZunoPopupManager::currentPopup(), nullptr);
     save(window, QStringLiteral("selector-date.png"));
+    EXPECT_TRUE(shows(window, QString::fromUtf8("Choix date")));
 }
 
 TEST_F(ValueFieldsScreenshotTest, TimeSelector)
@@ -190,6 +200,7 @@ TEST_F(ValueFieldsScreenshotTest, TimeSelector)
     fieldAt<ZunoTime>(2)->openSelector();
     ASSERT_NE(ZunoPopupManager::currentPopup(), nullptr);
     save(window, QStringLiteral("selector-time.png"));
+    EXPECT_TRUE(shows(window, QString::fromUtf8("Choix Heure")));
 }
 
 TEST_F(ValueFieldsScreenshotTest, ColourPicker)
@@ -197,4 +208,5 @@ TEST_F(ValueFieldsScreenshotTest, ColourPicker)
     fieldAt<ZunoColorChooser>(6)->openPicker();
     ASSERT_NE(ZunoPopupManager::currentPopup(), nullptr);
     save(window, QStringLiteral("selector-colour.png"));
+    EXPECT_TRUE(shows(window, QString::fromUtf8("Choix couleur")));
 }

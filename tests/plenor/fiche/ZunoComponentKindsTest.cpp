@@ -1,10 +1,6 @@
-#include "platform/amf/Ptr.h"
 #include "plenor/fiche/ZunoComponentKinds.h"
 
-#include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
-#include "frontal/remotevalues/Serveur_Propriete.h"
 #include "plenor/fiche/IZunoComponent.h"
-#include "plenor/fiche/ZunoReadOnlyField.h"
 
 #include <QWidget>
 
@@ -50,9 +46,8 @@ const KindCase kindCases[] = {
 class ComponentKinds : public ::testing::TestWithParam<KindCase>
 {};
 
-// Every kind makes its own class once built, and until then a read-only
-// field that still shows the value.
-TEST_P(ComponentKinds, MakesTheClassOfTheKindOrTheReadOnlyStandIn)
+// Every kind makes its own class.
+TEST_P(ComponentKinds, MakesTheClassOfTheKind)
 {
     const KindCase &c = GetParam();
     const ZunoComponentSpec spec{QString::fromLatin1(c.objet), QString::fromLatin1(c.type), c.extended};
@@ -68,25 +63,7 @@ TEST_P(ComponentKinds, MakesTheClassOfTheKindOrTheReadOnlyStandIn)
     std::unique_ptr<IZunoComponent> field(ZunoComponentKinds::create(spec, nullptr));
     ASSERT_NE(field, nullptr);
     ASSERT_NE(field->widget(), nullptr);
-    auto *standIn = dynamic_cast<ZunoReadOnlyField *>(field.get());
-    if (kind->make) {
-        EXPECT_STREQ(field->widget()->metaObject()->className(), c.className);
-        EXPECT_EQ(standIn, nullptr);
-        return;
-    }
-    ASSERT_NE(standIn, nullptr);
-    EXPECT_EQ(standIn->kindName(), QString::fromLatin1(c.className));
-
-    auto properties = amf::make<Serveur_Propriete>();
-    properties->visible = true;
-    properties->libelle = QStringLiteral("Ville");
-    field->setProperties(properties);
-    auto value = amf::make<Serveur_Fiche_Donnee>();
-    value->valeur = QStringLiteral("Lyon");
-    field->setDonnee(value);
-    EXPECT_TRUE(standIn->text().contains(QStringLiteral("Lyon")));
-    EXPECT_FALSE(field->isModified());
-    EXPECT_EQ(field->getServerEvent(), nullptr);
+    EXPECT_STREQ(field->widget()->metaObject()->className(), c.className);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ComponentKinds, ::testing::ValuesIn(kindCases));

@@ -380,7 +380,17 @@ TEST_F(ZunoPictureButtonTest, ScreenshotOfThePopupWithThumbnails)
     EXPECT_TRUE(form.view->grab().save(outputPath(QStringLiteral("forms_media/picture_field.png"))));
     button->openPictureView();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(form.view->window()->grab().save(outputPath(QStringLiteral("forms_media/picture_popup.png"))));
+    QWidget *window = form.view->window();
+    const QImage shot = window->grab().toImage();
+    EXPECT_TRUE(shot.save(outputPath(QStringLiteral("forms_media/picture_popup.png"))));
+    // Both photos listed, the first one where its row stands, lighter than
+    // the popup's dark ground.
+    PictureView *popup = button->pictureView();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->model()->rowCount(), 2);
+    QListView *list = popup->imageList();
+    const QPoint centre = list->viewport()->mapTo(window, list->visualRect(popup->model()->index(0, 0)).center());
+    EXPECT_GT(shot.pixelColor(centre * window->devicePixelRatioF()).lightness(), 0x22 + 32);
     ZunoPopupManager::removePopup();
 }
 

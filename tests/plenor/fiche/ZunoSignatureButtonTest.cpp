@@ -180,7 +180,15 @@ TEST_F(ZunoSignatureButtonTest, ScreenshotOfThePadWithASignature)
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.view->window()->grab().save(outputPath(QStringLiteral("forms_media/signature_pad.png"))));
     popup->okButton()->click();
-    EXPECT_TRUE(button->lstSignatures().save(outputPath(QStringLiteral("forms_media/signature_picture.png"))));
+    const QImage signature = button->lstSignatures();
+    EXPECT_TRUE(signature.save(outputPath(QStringLiteral("forms_media/signature_picture.png"))));
+    // The strokes and the name are drawn in dark ink on white.
+    int ink = 0;
+    for (int y = 0; y < signature.height(); ++y) {
+        for (int x = 0; x < signature.width(); ++x)
+            ink += signature.pixelColor(x, y).lightness() < 128;
+    }
+    EXPECT_GT(ink, 50);
 }
 
 } // namespace

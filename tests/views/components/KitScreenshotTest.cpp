@@ -1,6 +1,7 @@
 // Renders screens built from the kit offscreen to PNG files under
 // $TRELMO_TEST_OUTPUT/kit, so that a person can look at them.
 #include "components/MessageBox.h"
+#include "components/MessageBoxesShown.h"
 #include "frontal/TrelmoTextInput.h"
 #include "frontal/WaitDialog.h"
 #include "platform/ui/ActionBar.h"
@@ -39,9 +40,9 @@ QString outputDir()
     return screenshot::outputDir(QStringLiteral("kit"));
 }
 
-void save(QWidget &window, const QString &name)
+QImage save(QWidget &window, const QString &name)
 {
-    screenshot::save(window, outputDir(), name);
+    return screenshot::save(window, outputDir(), name);
 }
 
 QToolButton *barButton(const ui::Picture &picture, const char *name)
@@ -212,14 +213,20 @@ TEST_F(KitScreenshotTest, ScreenWithActionPopup)
 {
     showActions();
     save(window, QStringLiteral("screen-action-popup.png"));
+    const QStringList texts = screenshot::shownTexts(window);
+    for (const char *text : {"Fonctions", "Ouvrir", "Envoyer par mail"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
 }
 
 TEST_F(KitScreenshotTest, MessageBoxOverTheActionPopup)
 {
     showActions();
-    MessageBox::show(screen(), MessageBox::MB_YESNO, Ressources::IC_HELP, QStringLiteral("Suppression"),
-                     QString::fromUtf8("Confirmez vous la suppression de l'enregistrement sélectionné ?"));
+    MessageBox *box = MessageBox::show(screen(), MessageBox::MB_YESNO, Ressources::IC_HELP, QStringLiteral("Suppression"),
+                                       QString::fromUtf8("Confirmez vous la suppression de l'enregistrement sélectionné ?"));
     save(window, QStringLiteral("screen-message-box.png"));
+    // The box stands in front of the popup.
+    EXPECT_EQ(ui::PopupLayer::of(&window)->frontPopup(), box);
+    EXPECT_TRUE(screenshot::shownTexts(window).contains(QStringLiteral("Suppression")));
 }
 
 TEST_F(KitScreenshotTest, MessageBoxTypes)
@@ -262,6 +269,7 @@ TEST_F(KitScreenshotTest, MessageBoxTypes)
     for (const auto &b : boxes) {
         MessageBox *box = MessageBox::show(screen(), b.type, b.icon, QString::fromUtf8(b.title), QString::fromUtf8(b.text));
         save(window, QLatin1String(b.file));
+        EXPECT_TRUE(screenshot::shownTexts(window).contains(QString::fromUtf8(b.title))) << b.file;
         box->dispose();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -274,6 +282,9 @@ TEST_F(KitScreenshotTest, WaitIndicator)
     for (int i = 0; i < 3; ++i)
         wait.animation()->onTimerComplete();
     save(window, QStringLiteral("screen-wait.png"));
+    // On show, whole, within the window.
+    EXPECT_TRUE(wait.isVisible());
+    EXPECT_TRUE(window.rect().contains(QRect(wait.mapTo(&window, QPoint()), wait.size())));
     wait.dismiss();
 }
 
@@ -308,6 +319,18 @@ TEST_F(KitScreenshotTest, AllPictures)
     p.end();
     const QString path = outputDir() + QStringLiteral("/pictures.png");
     EXPECT_TRUE(sheet.save(path));
+    // Every picture but the empty one drew something in its place.
+    for (int i = 0; i < pictures.size(); ++i) {
+        if (pictures.at(i).id() == QLatin1String("icon_nothing"))
+            continue;
+        const QRect place((i % columns) * cell + 24, (i / columns) * cell + 12, 72, 72);
+        bool drawn = false;
+        for (int y = place.top(); y <= place.bottom() && !drawn; ++y) {
+            for (int x = place.left(); x <= place.right() && !drawn; ++x)
+                drawn = sheet.pixelColor(x, y) != QColor(0xF3, 0xF2, 0xF8);
+        }
+        EXPECT_TRUE(drawn) << qPrintable(pictures.at(i).id());
+    }
 }
 
 // The box stands at the window's centre while the screen under it still
@@ -324,7 +347,5 @@ TEST_F(KitScreenshotTest, MessageBoxDuringAScreenChange)
     EXPECT_NE(screen()->x(), 0);
     const QString path = outputDir() + QStringLiteral("/message-box-screen-change.png");
     EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
-    for (QWidget *popup : window.popupLayer()->popups())
-        if (auto *box = qobject_cast<MessageBox *>(popup))
-            box->dispose();
+    messageboxes::disposeAll(&window);
 }

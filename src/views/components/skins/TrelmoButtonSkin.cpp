@@ -1,12 +1,11 @@
 #include "TrelmoButtonSkin.h"
 
+#include "ButtonPanelPainter.h"
 #include "platform/ui/Contrast.h"
 #include "services/utilities/Ressources.h"
 #include "services/utilities/RessourcesCSS.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -121,31 +120,10 @@ void TrelmoButtonSkin::drawPrimitive(PrimitiveElement element, const QStyleOptio
     const Paints p = paintsFor(stateOf(option), option->palette.color(QPalette::Active, QPalette::Button));
 
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
     painter->setOpacity(painter->opacity() * p.opacity);
-    const QRectF r = QRectF(option->rect).adjusted(1, 1, -1, -2);
-    const qreal radius = 10;
-    painter->setPen(Qt::NoPen);
-    QPainterPath panel;
-    panel.addRoundedRect(r, radius, radius);
-    QPainterPath shadow;
-    shadow.addRoundedRect(r.translated(0, 1.5), radius, radius);
-    painter->setBrush(QColor(0, 0, 0, 34));
-    painter->drawPath(shadow.subtracted(panel));
-    painter->setBrush(p.background);
-    painter->drawRoundedRect(r, radius, radius);
-    if (p.overlay.alpha() > 0) {
-        painter->setBrush(p.overlay);
-        painter->drawRoundedRect(r, radius, radius);
-    }
-    QLinearGradient g(r.topLeft(), QPointF(r.left(), r.center().y()));
-    g.setColorAt(0, withAlpha(Qt::white, p.highlightAlpha));
-    g.setColorAt(1, withAlpha(Qt::white, 0));
-    painter->setBrush(g);
-    painter->drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() / 2), radius, radius);
-    painter->setBrush(Qt::NoBrush);
-    painter->setPen(QPen(p.border, 1));
-    painter->drawRoundedRect(r, radius, radius);
+    ButtonPanelPainter{QRectF(option->rect).adjusted(1, 1, -1, -2), 10, QColor(0, 0, 0, 34),
+                       p.background, p.overlay, p.highlightAlpha, p.border}
+        .paint(*painter);
     painter->restore();
 }
 

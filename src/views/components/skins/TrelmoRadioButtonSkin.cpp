@@ -1,11 +1,10 @@
 #include "TrelmoRadioButtonSkin.h"
 
+#include "ButtonPanelPainter.h"
 #include "views/components/TrelmoRadioButton.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -103,34 +102,9 @@ void TrelmoRadioButtonSkin::paint(QPainter &painter, const TrelmoRadioButton &bu
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(button.rect()).adjusted(1, 1, -1, -2);
-    const qreal radius = 8;
-
-    painter.setPen(Qt::NoPen);
-    // shadow, only where the fill does not cover it
-    QPainterPath panel;
-    panel.addRoundedRect(r, radius, radius);
-    QPainterPath shadow;
-    shadow.addRoundedRect(r.translated(0, 1.5), radius, radius);
-    painter.setBrush(QColor(0, 0, 0, qRound(38 * p.border.alphaF())));
-    painter.drawPath(shadow.subtracted(panel));
-    // fill
-    painter.setBrush(p.background);
-    painter.drawRoundedRect(r, radius, radius);
-    // overlay
-    if (p.overlay.alpha() > 0) {
-        painter.setBrush(p.overlay);
-        painter.drawRoundedRect(r, radius, radius);
-    }
-    // highlight: the upper part, white fading out
-    QLinearGradient g(r.topLeft(), QPointF(r.left(), r.center().y()));
-    g.setColorAt(0, withAlpha(Qt::white, p.highlightAlpha));
-    g.setColorAt(1, withAlpha(Qt::white, 0));
-    painter.setBrush(g);
-    painter.drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() / 2), radius, radius);
-    // border
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(p.border, 1));
-    painter.drawRoundedRect(r, radius, radius);
+    ButtonPanelPainter{r, 8, QColor(0, 0, 0, qRound(38 * p.border.alphaF())), p.background, p.overlay,
+                       p.highlightAlpha, p.border}
+        .paint(painter);
 
     // label
     const QString text = button.multilineDisplay().isEmpty() ? button.text() : button.multilineDisplay();
