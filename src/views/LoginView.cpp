@@ -143,10 +143,7 @@ LoginView::~LoginView() = default;
 void LoginView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QImage background = Ressources::login_background.image(size());
-    if (!background.isNull())
-        painter.drawImage(rect(), background);
+    Ressources::login_background.paint(painter, rect());
 }
 
 bool LoginView::isCloseVisible()

@@ -84,6 +84,25 @@ QImage Picture::image(const QSize &size) const
     return img;
 }
 
+void Picture::paint(QPainter &painter, const QRectF &rect) const
+{
+    if (isNull() || rect.isEmpty())
+        return;
+    if (!m_painter) {
+        const QImage img = image(rect.size().toSize());
+        if (!img.isNull())
+            painter.drawImage(rect, img);
+        return;
+    }
+    painter.save();
+    // As in image(): nothing outside its own rectangle.
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter(painter, rect);
+    painter.restore();
+}
+
 QPixmap Picture::pixmap(const QSize &size, qreal devicePixelRatio) const
 {
     if (isNull() || size.isEmpty())

@@ -35,6 +35,9 @@ public:
     // unreadable file.
     QImage image(const QSize &size) const;
     QImage image() const { return image(size()); }
+    // Draws the picture over `rect`, a drawn one straight onto `painter`
+    // (no image in between: a full-screen one costs its pixels only once).
+    void paint(QPainter &painter, const QRectF &rect) const;
     // Cached; sized in device-independent pixels at the given pixel ratio
     // (the application's when 0).
     QPixmap pixmap(const QSize &size, qreal devicePixelRatio = 0) const;

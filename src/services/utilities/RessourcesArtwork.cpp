@@ -886,6 +886,10 @@ void loginLogoArt(QPainter &p, const QRectF &r)
     p.setPen(Qt::white);
     p.setFont(name);
     const QRectF text(r.left() + h * 1.15, r.top(), r.width() - h * 1.15, h * 0.62);
+    // Squeezed to its emblem (a square), the name has no room; its fonts
+    // would only be loaded to draw outside the picture.
+    if (text.width() <= 0)
+        return;
     p.drawText(text, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Trelmo"));
     QFont tag(QStringLiteral("DejaVu Sans"));
     tag.setPixelSize(qMax(6, int(h * 0.22)));
