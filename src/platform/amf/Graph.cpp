@@ -282,7 +282,9 @@ struct CycleGroup
     // at the latest after as many drops as the group has members.
     qint64 outside = 0;
     qsizetype dropsSinceCount = 0;
-    bool breaking = false;
+    // While the group is counted or emptied, under the lock: the owners
+    // taken and dropped meanwhile are the count's own.
+    bool busy = false;
 };
 
 struct CycleAccess
@@ -296,13 +298,6 @@ struct CycleAccess
     {
         static QHash<const Counted *, CycleGroup *> g;
         return g;
-    }
-    // Nonzero while this thread counts or empties a group: the owners it
-    // takes and drops meanwhile are its own.
-    static int &busy()
-    {
-        thread_local int b = 0;
-        return b;
     }
     static void join(const Counted *c, CycleGroup *g)
     {
@@ -359,10 +354,15 @@ Value valueOf(const Counted *c)
 
 struct Busy
 {
-    Busy() { ++CycleAccess::busy(); }
-    ~Busy() { --CycleAccess::busy(); }
+    explicit Busy(CycleGroup *g)
+        : group(g)
+    {
+        group->busy = true;
+    }
+    ~Busy() { group->busy = false; }
     Busy(const Busy &) = delete;
     Busy &operator=(const Busy &) = delete;
+    CycleGroup *group;
 };
 
 // Counts the owners from outside; -1 when none is left. A member held more
@@ -405,7 +405,6 @@ qint64 countOutside(const CycleGroup &g)
 // Empties every member; with no owner left outside, all of them go.
 void breakGroup(CycleGroup *g)
 {
-    g->breaking = true;
     std::vector<Value> held;
     held.reserve(g->members.size());
     for (const Counted *m : std::as_const(g->members))
@@ -413,22 +412,29 @@ void breakGroup(CycleGroup *g)
     for (const Value &v : held)
         clearContainer(v);
     held.clear();
-    CycleAccess::dissolve(g);
 }
 
+// Counts the group again; empties it, and deletes it, when nothing outside
+// holds any of it.
 void recount(CycleGroup *g)
 {
     g->dropsSinceCount = 0;
-    try {
-        const qint64 outside = countOutside(*g);
-        if (outside < 0)
-            breakGroup(g);
-        else
-            g->outside = outside;
-    } catch (const std::bad_alloc &) {
-        // Counted again on a later drop; kept meanwhile.
-        g->outside = 1;
+    qint64 outside = 1;
+    {
+        Busy busy(g);
+        try {
+            outside = countOutside(*g);
+            if (outside < 0)
+                breakGroup(g);
+        } catch (const std::bad_alloc &) {
+            // Counted again on a later drop; kept meanwhile.
+            outside = 1;
+        }
     }
+    if (outside < 0)
+        CycleAccess::dissolve(g);
+    else
+        g->outside = outside;
 }
 
 } // namespace
@@ -441,24 +447,30 @@ void adoptCycles(const std::vector<Value> &roots)
     if (reached.empty())
         return;
     std::lock_guard<std::recursive_mutex> locked(CycleAccess::lock());
-    Busy busy;
     auto *g = new CycleGroup;
-    try {
-        g->members.reserve(qsizetype(reached.size()));
-        for (const Value &v : reached) {
-            const Counted *c = countedOf(v);
-            // A container of a graph adopted before stays in its group.
-            if (!CycleAccess::groups().contains(c))
-                CycleAccess::join(c, g);
+    {
+        Busy busy(g);
+        try {
+            g->members.reserve(qsizetype(reached.size()));
+            for (const Value &v : reached) {
+                const Counted *c = countedOf(v);
+                // A container of a graph adopted before stays in its group.
+                if (!CycleAccess::groups().contains(c))
+                    CycleAccess::join(c, g);
+            }
+        } catch (const std::bad_alloc &) {
+            // Without the group the graph is only freed when its cycles are
+            // broken, as any graph built by hand.
+            reached.clear();
+            CycleAccess::dissolve(g);
+            return;
         }
-    } catch (const std::bad_alloc &) {
-        // Without the group the graph is only freed when its cycles are
-        // broken, as any graph built by hand.
-        CycleAccess::dissolve(g);
-        return;
+        reached.clear();
     }
-    reached.clear();
-    recount(g);
+    if (g->members.isEmpty())
+        CycleAccess::dissolve(g);
+    else
+        recount(g);
 }
 
 qsizetype watchedContainerCount()
@@ -470,9 +482,8 @@ qsizetype watchedContainerCount()
 void Counted::addedInGroup() const noexcept
 {
     std::lock_guard<std::recursive_mutex> locked(CycleAccess::lock());
-    if (CycleAccess::busy())
-        return;
-    if (CycleGroup *g = CycleAccess::groups().value(this))
+    CycleGroup *g = CycleAccess::groups().value(this);
+    if (g && !g->busy)
         ++g->outside;
 }
 
@@ -483,21 +494,24 @@ void Counted::droppedInGroup(std::int32_t left) const noexcept
     if (left == 0) {
         if (g) {
             CycleAccess::leave(this, g);
-            --g->outside;
-            if (g->members.isEmpty() && !g->breaking)
-                delete g;
+            if (!g->busy) {
+                // The last outside owner may have been this one's: the rest
+                // are counted before it goes (what it holds counts as
+                // outside until it has let go of it).
+                if (g->members.isEmpty())
+                    delete g;
+                else if (--g->outside <= 0)
+                    recount(g);
+            }
         }
         locked.unlock();
         CycleAccess::destroy(this);
         return;
     }
-    if (!g || CycleAccess::busy() || g->breaking)
+    if (!g || g->busy)
         return;
-    --g->outside;
-    if (g->outside <= 0 || ++g->dropsSinceCount >= std::max<qsizetype>(64, g->members.size())) {
-        Busy busy;
+    if (--g->outside <= 0 || ++g->dropsSinceCount >= std::max<qsizetype>(64, g->members.size()))
         recount(g);
-    }
 }
 
 } // namespace detail

@@ -39,6 +39,17 @@ const CycleCase cycleCases[] = {
          b->appendExtraMember(QStringLiteral("other"), Value(a));
          return Value(makeList({Value(a), Value(b)}));
      }},
+    {"list of a plain object then objects holding themselves",
+     [] {
+         // The plain one is let go last, when only garbage is left.
+         auto list = makeArray({Value(object("t.Plain"))});
+         for (int i = 0; i < 3; ++i) {
+             auto self = object("t.Self");
+             self->appendExtraMember(QStringLiteral("me"), Value(self));
+             list->dense.append(Value(self));
+         }
+         return Value(list);
+     }},
     {"child holding its parent array",
      [] {
          auto parent = makeArray();
