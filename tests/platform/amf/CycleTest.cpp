@@ -123,6 +123,48 @@ INSTANTIATE_TEST_SUITE_P(Cycles, CycleTest, ::testing::ValuesIn(cycleCases),
                              return n;
                          });
 
+// A record whose typed field holds another record, itself included.
+class Node : public RecordOf<Node>
+{
+public:
+    QString name;
+    Ptr<Node> next;
+
+    static const FieldTable &table()
+    {
+        static const FieldTable t{field("name", &Node::name), field("next", &Node::next)};
+        return t;
+    }
+};
+
+TEST(CycleWatchTest, RecordsHoldingEachOtherGoWithTheirLastHolder)
+{
+    ClassRegistry registry;
+    registry.add<Node>(QStringLiteral("t.Node"));
+    CodecOptions options;
+    options.registry = &registry;
+    QByteArray bytes;
+    {
+        auto a = make<Node>();
+        auto b = make<Node>();
+        a->name = QStringLiteral("a");
+        b->name = QStringLiteral("b");
+        a->next = b;
+        b->next = a;
+        bytes = encodeAmf3(Value(a), options);
+        a->next.reset();
+    }
+    std::optional<Value> v = decodeAmf3(bytes, options);
+    ASSERT_TRUE(v);
+    Ptr<Node> b = v->as<Node>()->next;
+    v.reset();
+    ASSERT_TRUE(b && b->next);
+    EXPECT_EQ(b->next->name, "a");
+    EXPECT_EQ(b->next->next, b);
+    b.reset();
+    EXPECT_EQ(detail::watchedContainerCount(), 0);
+}
+
 TEST(CycleWatchTest, GraphWithoutCycleIsNotWatched)
 {
     // The same object twice, each time complete: no cycle.

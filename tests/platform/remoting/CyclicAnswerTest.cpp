@@ -96,6 +96,25 @@ TEST_F(CyclicAnswerTest, ManyAnswersLetGoLeaveTheHeapFlat)
     EXPECT_LT(after, before + 64 * 1024) << before << " bytes before, " << after << " after";
 }
 
+TEST_F(CyclicAnswerTest, Amf0ObjectHoldingItselfGoesWithItsPacket)
+{
+    // Version 0, no header, one body: an AMF 0 object whose member "me" is a
+    // reference to the object itself, and a text.
+    const QByteArray bytes = QByteArray::fromHex("0000" "0000" "0001"
+                                                 "000b2f312f6f6e526573756c74" "00046e756c6c" "ffffffff"
+                                                 "03" "00026d65" "070000" "00046e616d65" "020001" "61" "000009");
+    std::optional<AmfPacket> packet = AmfPacket::decode(bytes);
+    ASSERT_TRUE(packet);
+    ASSERT_EQ(packet->bodies.size(), 1);
+    amf::Value body = packet->bodies.at(0).value;
+    ASSERT_TRUE(body.isObject());
+    EXPECT_EQ(body.objectData()->extraMember(QStringLiteral("me")), body);
+    EXPECT_EQ(body.objectData()->extraMember(QStringLiteral("name")).toString(), "a");
+    packet.reset();
+    EXPECT_GT(amf::detail::watchedContainerCount(), 0);
+    body = amf::Value();
+}
+
 TEST_F(CyclicAnswerTest, CallerKeepsPartOfTheResultWithoutBreakingAnything)
 {
     const CyclicResult result;
