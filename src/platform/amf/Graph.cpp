@@ -269,10 +269,11 @@ void clearUnreachable(const std::vector<Value> &roots, const QList<Value> &made)
     }
 }
 
-// A graph that may hold cycles is watched as one group: the owners of its
-// containers are counted apart into those inside the group and the others.
-// When the others may have gone, the group is checked against what its
-// containers actually hold, and emptied if nothing outside holds any of it.
+// The containers of a decoded graph that lie on one cycle are watched as a
+// group: their owners are counted apart into those inside the group and the
+// others. When the others may have gone, the group is checked against what
+// its containers actually hold, and emptied if nothing outside holds any of
+// it.
 struct CycleGroup
 {
     QSet<const Counted *> members;
@@ -439,6 +440,86 @@ void recount(CycleGroup *g)
 
 } // namespace
 
+namespace {
+
+// The containers that lie on a cycle, one list for each strongly connected
+// set of them (Tarjan's algorithm, without recursion): each is watched as a
+// group of its own, so that a row of a list that holds itself goes with the
+// row, and the list and the rows without cycles stay plain.
+std::vector<std::vector<qsizetype>> cyclicSets(const std::vector<Value> &nodes)
+{
+    const qsizetype n = qsizetype(nodes.size());
+    QHash<const Counted *, qsizetype> indexOf;
+    indexOf.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        indexOf.insert(countedOf(nodes[std::size_t(i)]), i);
+    std::vector<std::vector<qsizetype>> next(static_cast<std::size_t>(n));
+    std::vector<bool> holdsItself(std::size_t(n), false);
+    for (qsizetype i = 0; i < n; ++i) {
+        forEachHeld(nodes[std::size_t(i)], [&](const Value &held) {
+            const auto it = indexOf.constFind(countedOf(held));
+            if (it == indexOf.cend())
+                return;
+            if (*it == i)
+                holdsItself[std::size_t(i)] = true;
+            else
+                next[std::size_t(i)].push_back(*it);
+        });
+    }
+
+    std::vector<std::vector<qsizetype>> sets;
+    std::vector<qsizetype> order(std::size_t(n), -1), low(std::size_t(n), 0);
+    std::vector<bool> onStack(std::size_t(n), false);
+    std::vector<qsizetype> stack;
+    std::vector<std::pair<qsizetype, std::size_t>> walk; // node, next edge to follow
+    qsizetype counter = 0;
+    const auto visit = [&](qsizetype v) {
+        order[std::size_t(v)] = low[std::size_t(v)] = counter++;
+        stack.push_back(v);
+        onStack[std::size_t(v)] = true;
+        walk.emplace_back(v, 0);
+    };
+    for (qsizetype root = 0; root < n; ++root) {
+        if (order[std::size_t(root)] >= 0)
+            continue;
+        visit(root);
+        while (!walk.empty()) {
+            const qsizetype v = walk.back().first;
+            const std::size_t e = walk.back().second;
+            const auto &edges = next[std::size_t(v)];
+            if (e < edges.size()) {
+                ++walk.back().second;
+                const qsizetype w = edges[e];
+                if (order[std::size_t(w)] < 0)
+                    visit(w);
+                else if (onStack[std::size_t(w)])
+                    low[std::size_t(v)] = std::min(low[std::size_t(v)], order[std::size_t(w)]);
+                continue;
+            }
+            walk.pop_back();
+            if (!walk.empty()) {
+                const qsizetype parent = walk.back().first;
+                low[std::size_t(parent)] = std::min(low[std::size_t(parent)], low[std::size_t(v)]);
+            }
+            if (low[std::size_t(v)] != order[std::size_t(v)])
+                continue;
+            std::vector<qsizetype> set;
+            qsizetype w;
+            do {
+                w = stack.back();
+                stack.pop_back();
+                onStack[std::size_t(w)] = false;
+                set.push_back(w);
+            } while (w != v);
+            if (set.size() > 1 || holdsItself[std::size_t(v)])
+                sets.push_back(std::move(set));
+        }
+    }
+    return sets;
+}
+
+} // namespace
+
 void adoptCycles(const std::vector<Value> &roots)
 {
     std::vector<Value> reached;
@@ -447,30 +528,40 @@ void adoptCycles(const std::vector<Value> &roots)
     if (reached.empty())
         return;
     std::lock_guard<std::recursive_mutex> locked(CycleAccess::lock());
-    auto *g = new CycleGroup;
-    {
-        Busy busy(g);
-        try {
-            g->members.reserve(qsizetype(reached.size()));
-            for (const Value &v : reached) {
-                const Counted *c = countedOf(v);
+    std::vector<CycleGroup *> groups;
+    try {
+        const std::vector<std::vector<qsizetype>> sets = cyclicSets(reached);
+        groups.reserve(sets.size());
+        for (const auto &set : sets) {
+            auto *g = new CycleGroup;
+            groups.push_back(g);
+            // The owners that `reached` drops below are not counted.
+            g->busy = true;
+            g->members.reserve(qsizetype(set.size()));
+            for (const qsizetype i : set) {
+                const Counted *c = countedOf(reached[std::size_t(i)]);
                 // A container of a graph adopted before stays in its group.
                 if (!CycleAccess::groups().contains(c))
                     CycleAccess::join(c, g);
             }
-        } catch (const std::bad_alloc &) {
-            // Without the group the graph is only freed when its cycles are
-            // broken, as any graph built by hand.
-            reached.clear();
-            CycleAccess::dissolve(g);
-            return;
         }
+    } catch (const std::bad_alloc &) {
+        // Without its group a cycle is only freed when it is broken, as any
+        // built by hand.
         reached.clear();
+        for (CycleGroup *g : groups)
+            CycleAccess::dissolve(g);
+        return;
     }
-    if (g->members.isEmpty())
-        CycleAccess::dissolve(g);
-    else
-        recount(g);
+    reached.clear();
+    // Each stays busy until it is counted: what another's count lets go of
+    // is counted in its own.
+    for (CycleGroup *g : groups) {
+        if (g->members.isEmpty())
+            CycleAccess::dissolve(g);
+        else
+            recount(g);
+    }
 }
 
 qsizetype watchedContainerCount()

@@ -165,6 +165,29 @@ TEST(CycleWatchTest, RecordsHoldingEachOtherGoWithTheirLastHolder)
     EXPECT_EQ(detail::watchedContainerCount(), 0);
 }
 
+TEST(CycleWatchTest, RowHoldingItselfGoesWhenItsListLetsItGo)
+{
+    QByteArray bytes;
+    {
+        auto list = makeArray();
+        for (int i = 0; i < 3; ++i) {
+            auto row = object("t.Row");
+            row->appendExtraMember(QStringLiteral("me"), Value(row));
+            list->dense.append(Value(row));
+        }
+        bytes = encodeAmf3(Value(list));
+        breakCycles(Value(list));
+    }
+    std::optional<Value> v = decodeAmf3(bytes);
+    ASSERT_TRUE(v);
+    // The rows are watched, the list is not.
+    EXPECT_EQ(detail::watchedContainerCount(), 3);
+    v->arrayData()->dense.removeFirst();
+    EXPECT_EQ(detail::watchedContainerCount(), 2);
+    v.reset();
+    EXPECT_EQ(detail::watchedContainerCount(), 0);
+}
+
 TEST(CycleWatchTest, GraphWithoutCycleIsNotWatched)
 {
     // The same object twice, each time complete: no cycle.
