@@ -54,7 +54,8 @@ void clearUnreachable(const std::vector<Value> &roots, const QList<Value> &made)
 // whole once nothing outside it holds any of its containers. Call it once,
 // when the graph is fully built; holders need not know.
 void adoptCycles(const std::vector<Value> &roots);
-// How many containers such graphs hold now: none once all are let go.
+// How many containers on the cycles of such graphs are watched now: none once
+// all of them are let go.
 qsizetype watchedContainerCount();
 
 } // namespace amf::detail

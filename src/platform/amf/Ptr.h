@@ -21,11 +21,11 @@ struct Dictionary;
 
 namespace detail {
 
+struct CycleAccess;
+
 // The count of owners that arrays, objects, vectors and dictionaries carry
 // themselves: a decoded answer holds hundreds of thousands of them, and a
 // pointer to one then takes a single word, in a value of 16 bytes.
-struct CycleAccess;
-
 class Counted
 {
 public:
@@ -58,8 +58,8 @@ protected:
 
 private:
     friend struct CycleAccess;
-    // Set on the containers of a decoded graph that may hold cycles: their
-    // owners are watched so that the graph goes once no one outside holds
+    // Set on the containers that lie on a cycle of a decoded graph: their
+    // owners are watched so that the cycle goes once no one outside holds
     // any part of it (Graph.cpp). A plain graph never takes these paths.
     static constexpr std::int32_t InCycleGroup = 0x40000000;
     static constexpr std::int32_t CountMask = InCycleGroup - 1;
