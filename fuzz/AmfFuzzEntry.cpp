@@ -1,5 +1,6 @@
 #include "AmfFuzzEntry.h"
 
+#include "platform/amf/Amf3Format.h"
 #include "platform/amf/Codec.h"
 #include "platform/remoting/AmfPacket.h"
 
@@ -56,38 +57,11 @@ const ClassRegistry &registry()
     return r;
 }
 
-// Releases a decoded graph whatever cycles it holds.
-struct Release
-{
-    const std::optional<Value> &value;
-    ~Release()
-    {
-        if (value)
-            breakCycles(*value);
-    }
-};
-
-// Releases a decoded packet whatever cycles it holds.
-struct ReleasePacket
-{
-    const std::optional<remoting::AmfPacket> &packet;
-    ~ReleasePacket()
-    {
-        if (!packet)
-            return;
-        for (const auto &h : packet->headers)
-            breakCycles(h.value);
-        for (const auto &b : packet->bodies)
-            breakCycles(b.value);
-    }
-};
-
 QString runAmf3(const char *data, std::size_t size, const CodecOptions &options)
 {
     QString error;
     qsizetype consumed = -1;
     const std::optional<Value> first = decodeAmf3Prefix(data, qsizetype(size), &consumed, options, &error);
-    Release releaseFirst{first};
     if (!first)
         return error.startsWith(QLatin1String("AMF 3: ")) ? QString() : QStringLiteral("error without a reason");
     if (consumed <= 0 || consumed > qsizetype(size))
@@ -102,7 +76,6 @@ QString runAmf3(const char *data, std::size_t size, const CodecOptions &options)
     CodecOptions again = options;
     again.maxDepth = options.maxDepth * 4;
     const std::optional<Value> second = decodeAmf3(once, again, &error);
-    Release releaseSecond{second};
     if (!second) {
         if (error.contains(QLatin1String("deeper than")))
             return QString();
@@ -121,7 +94,6 @@ QString runEnvelope(const char *data, std::size_t size, const CodecOptions &opti
     QString error;
     const QByteArray bytes = QByteArray::fromRawData(data, qsizetype(size));
     const std::optional<remoting::AmfPacket> first = remoting::AmfPacket::decode(bytes, options, &error);
-    ReleasePacket releaseFirst{first};
     if (!first)
         return error.startsWith(QLatin1String("AMF ")) ? QString() : QStringLiteral("envelope error without a reason");
     const QByteArray once = first->encode(options, &error);
@@ -132,7 +104,6 @@ QString runEnvelope(const char *data, std::size_t size, const CodecOptions &opti
     CodecOptions again = options;
     again.maxDepth = options.maxDepth * 4;
     const std::optional<remoting::AmfPacket> second = remoting::AmfPacket::decode(once, again, &error);
-    ReleasePacket releaseSecond{second};
     if (!second) {
         if (error.contains(QLatin1String("deeper than")))
             return QString();
@@ -152,10 +123,13 @@ QString runInput(const char *data, std::size_t size)
     CodecOptions options;
     options.registry = &registry();
     options.maxDepth = 64;
-    const QString amf3 = runAmf3(data, size, options);
-    if (!amf3.isEmpty())
-        return amf3;
-    return runEnvelope(data, size, options);
+    QString failure = runAmf3(data, size, options);
+    if (failure.isEmpty())
+        failure = runEnvelope(data, size, options);
+    // Every graph decoded here is let go by now, cycles or not.
+    if (failure.isEmpty() && detail::watchedContainerCount() != 0)
+        failure = QStringLiteral("%1 containers of graphs let go are still held").arg(detail::watchedContainerCount());
+    return failure;
 }
 
 } // namespace amf::fuzz

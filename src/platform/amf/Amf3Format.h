@@ -50,4 +50,12 @@ void clearContainer(const Value &value);
 // values the decoder dropped, which may hold cycles.
 void clearUnreachable(const std::vector<Value> &roots, const QList<Value> &made);
 
+// Makes the graph reachable from `roots`, which may hold cycles, free itself
+// whole once nothing outside it holds any of its containers. Call it once,
+// when the graph is fully built; holders need not know.
+void adoptCycles(const std::vector<Value> &roots);
+// How many containers on the cycles of such graphs are watched now: none once
+// all of them are let go.
+qsizetype watchedContainerCount();
+
 } // namespace amf::detail

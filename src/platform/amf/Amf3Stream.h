@@ -37,6 +37,9 @@ public:
     // Whether a value read was dropped (a skipped field of a compact
     // message): the graph may then hold unreachable cycles.
     bool dropped() const;
+    // Whether a value read refers to a container that holds it: the graph
+    // then needs adoptCycles() to be freed.
+    bool mayHoldCycles() const;
     // Every container read so far; ends the current tables.
     const QList<Value> &made() const;
     // Empties every container read so far, without allocating (after a

@@ -65,10 +65,12 @@ std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetyp
 bool appendAmf3(QByteArray &out, const Value &value, const CodecOptions &options = {}, QString *error = nullptr);
 
 // A decoded graph may hold cycles (an object that refers to itself, a child
-// that refers to its parent), which counted holders never free. To throw such
-// a graph away, call this once on its root: it empties every array, object,
-// vector and dictionary reachable from it, so that all of them are released.
-// The graph is unusable afterwards.
+// that refers to its parent). The decoders watch such a graph: it is freed
+// whole once nothing outside it holds any of its containers, whoever held
+// them. A graph with cycles built by hand is not watched, and counted holders
+// never free it: to throw it away, call this once on its root. It empties
+// every array, object, vector and dictionary reachable from it, so that all
+// of them are released; the graph is unusable afterwards.
 void breakCycles(const Value &root);
 
 } // namespace amf

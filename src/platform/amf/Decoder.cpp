@@ -64,6 +64,7 @@ public:
         m_end = end;
         m_depth = depth;
         m_claimed = 0;
+        m_open.clear();
         m_pending.clear(); // what a read that failed left
         if (m_objects.isEmpty() && m_strings.isEmpty()) {
             // Room for the tables of a long answer up front (an object slot
@@ -90,6 +91,7 @@ public:
     }
 
     bool dropped() const { return m_dropped; }
+    bool mayHoldCycles() const { return m_cyclic; }
 
     // Empties every container read, without allocating: a failed read may
     // have run out of memory.
@@ -237,20 +239,30 @@ private:
         const std::uint32_t index = u >> 1;
         if (index >= std::uint32_t(m_objects.size()))
             failReference("object", index, m_objects.size());
+        // A container still being read, named from inside itself, closes a
+        // cycle; nothing else can (what is read refers only to what is done).
+        if (!m_open.empty() && index >= m_open.front() && std::binary_search(m_open.begin(), m_open.end(), index))
+            m_cyclic = true;
         return m_objects.at(index);
     }
 
-    // Nesting only, which bounds the decoder's own stack.
+    // Nesting, which bounds the decoder's own stack; every container enters
+    // right after taking its slot, which stays open until it leaves.
     void enter()
     {
         if (++m_depth > m_maxDepth)
             failDepth();
+        m_open.push_back(std::uint32_t(m_objects.size() - 1));
     }
     [[gnu::noinline, gnu::cold, noreturn]] void failDepth() const
     {
         fail(QStringLiteral("values nested deeper than %1").arg(m_maxDepth));
     }
-    void leave() { --m_depth; }
+    void leave()
+    {
+        --m_depth;
+        m_open.pop_back();
+    }
 
     Value readValue()
     {
@@ -862,6 +874,8 @@ private:
     int m_depth = 0;
     qsizetype m_claimed = 0;
     bool m_dropped = false;
+    bool m_cyclic = false;
+    std::vector<std::uint32_t> m_open; // slots of the containers being read, ascending
     QList<Value> m_strings; // texts, held as values: smaller than QStrings
     QList<Value> m_objects;
     QList<Value> m_made; // containers of tables already reset
@@ -906,6 +920,11 @@ bool Amf3Reader::dropped() const
     return d->dropped();
 }
 
+bool Amf3Reader::mayHoldCycles() const
+{
+    return d->mayHoldCycles();
+}
+
 const QList<Value> &Amf3Reader::made() const
 {
     return d->made();
@@ -932,6 +951,8 @@ std::optional<Value> decodeAmf3Prefix(const char *data, qsizetype size, qsizetyp
         Value v = decoder.read(data, p, data + size, 0);
         if (decoder.dropped())
             clearUnreachable({v}, decoder.made());
+        if (decoder.mayHoldCycles())
+            adoptCycles({v});
         if (consumed)
             *consumed = p - data;
         return v;

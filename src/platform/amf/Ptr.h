@@ -21,6 +21,8 @@ struct Dictionary;
 
 namespace detail {
 
+struct CycleAccess;
+
 // The count of owners that arrays, objects, vectors and dictionaries carry
 // themselves: a decoded answer holds hundreds of thousands of them, and a
 // pointer to one then takes a single word, in a value of 16 bytes.
@@ -33,14 +35,21 @@ public:
     Counted &operator=(const Counted &) { return *this; }
     virtual ~Counted() = default;
 
-    std::int32_t ownerCount() const { return m_owners.load(std::memory_order_relaxed); }
+    std::int32_t ownerCount() const { return m_owners.load(std::memory_order_relaxed) & CountMask; }
 
-    void addOwner() const noexcept { m_owners.fetch_add(1, std::memory_order_relaxed); }
+    void addOwner() const noexcept
+    {
+        if (m_owners.fetch_add(1, std::memory_order_relaxed) & InCycleGroup) [[unlikely]]
+            addedInGroup();
+    }
     // Frees the pointee when the last owner leaves.
     void dropOwner() const noexcept
     {
-        if (m_owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        const std::int32_t before = m_owners.fetch_sub(1, std::memory_order_acq_rel);
+        if (before == 1)
             destroy();
+        else if (before & InCycleGroup) [[unlikely]]
+            droppedInGroup((before & CountMask) - 1);
     }
 
 protected:
@@ -48,6 +57,15 @@ protected:
     virtual void destroy() const noexcept { delete this; }
 
 private:
+    friend struct CycleAccess;
+    // Set on the containers that lie on a cycle of a decoded graph: their
+    // owners are watched so that the cycle goes once no one outside holds
+    // any part of it (Graph.cpp). A plain graph never takes these paths.
+    static constexpr std::int32_t InCycleGroup = 0x40000000;
+    static constexpr std::int32_t CountMask = InCycleGroup - 1;
+    void addedInGroup() const noexcept;
+    void droppedInGroup(std::int32_t left) const noexcept;
+
     mutable std::atomic<std::int32_t> m_owners{0};
 };
 

@@ -81,14 +81,19 @@ public:
             }
             if (m_p != m_end)
                 fail(QStringLiteral("%1 bytes after the last body").arg(m_end - m_p));
-            if (m_dropped || m_amf3.dropped()) {
+            if (m_dropped || m_amf3.dropped() || m_referred || m_amf3.mayHoldCycles()) {
                 std::vector<amf::Value> roots;
                 for (const AmfPacket::Header &h : std::as_const(packet.headers))
                     roots.push_back(h.value);
                 for (const AmfPacket::Body &b : std::as_const(packet.bodies))
                     roots.push_back(b.value);
-                amf::detail::clearUnreachable(roots, m_made);
-                amf::detail::clearUnreachable(roots, m_amf3.made());
+                if (m_dropped || m_amf3.dropped()) {
+                    amf::detail::clearUnreachable(roots, m_made);
+                    amf::detail::clearUnreachable(roots, m_amf3.made());
+                }
+                // Whoever keeps a part of the answer need not break its cycles.
+                if (m_referred || m_amf3.mayHoldCycles())
+                    amf::detail::adoptCycles(roots);
             }
             return packet;
         } catch (const CodecFailure &f) {
@@ -235,6 +240,7 @@ private:
             const int index = readU16();
             if (index >= m_references.size())
                 fail(QStringLiteral("reference %1 past a table of %2").arg(index).arg(m_references.size()));
+            m_referred = true;
             return m_references.at(index);
         }
         case ObjectMarker:
@@ -346,6 +352,7 @@ private:
     int m_depth = 0;
     qsizetype m_claimed = 0;
     bool m_dropped = false;
+    bool m_referred = false; // a container named again: it may hold itself
     QList<amf::Value> m_references;
     QList<amf::Value> m_made;
 };
