@@ -162,7 +162,7 @@ void clearContainer(const Value &value)
     }
 }
 
-const void *containerIdentity(const Value &v)
+const Counted *countedOf(const Value &v)
 {
     switch (v.type()) {
     case Value::Type::Array:
@@ -245,7 +245,7 @@ void reachable(const std::vector<Value> &roots, std::vector<Value> &reached, QSe
     while (!pending.empty()) {
         const Value v = std::move(pending.back());
         pending.pop_back();
-        const void *identity = containerIdentity(v);
+        const void *identity = countedOf(v);
         if (!identity || seen.contains(identity))
             continue;
         seen.insert(identity);
@@ -263,7 +263,7 @@ void clearUnreachable(const std::vector<Value> &roots, const QList<Value> &made)
     QSet<const void *> seen;
     reachable(roots, reached, seen);
     for (const Value &v : made) {
-        const void *identity = containerIdentity(v);
+        const void *identity = countedOf(v);
         if (identity && !seen.contains(identity))
             clearContainer(v);
     }
@@ -323,22 +323,6 @@ struct CycleAccess
 };
 
 namespace {
-
-const Counted *countedOf(const Value &v)
-{
-    switch (v.type()) {
-    case Value::Type::Array:
-        return v.arrayData();
-    case Value::Type::Object:
-        return v.objectData();
-    case Value::Type::Vector:
-        return v.toVector().get();
-    case Value::Type::Dictionary:
-        return v.toDictionary().get();
-    default:
-        return nullptr;
-    }
-}
 
 Value valueOf(const Counted *c)
 {
