@@ -8,8 +8,6 @@
 #include "platform/ui/FirstFrameReport.h"
 #include "plenor/fiche/PictureSource.h"
 #include "services/utilities/GPSManager.h"
-#include "views/lists/TileGrid.h"
-#include "views/models/CarouselModel.h"
 
 #include <QFile>
 #include <QProcess>
@@ -135,15 +133,7 @@ TEST_F(OnDemandRoadTest, EachLibraryLoadsWhenFirstAskedForAndWorks)
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_FALSE(mapsOf(0).contains("libQt6Charts.so"));
         ASSERT_TRUE(waitFor([&] { return home() && home()->tiles()->rowCount() > 0; }));
-        AccueilView *tiles = home();
-        int row = -1;
-        for (int i = 0; i < tiles->tiles()->rowCount(); ++i) {
-            if (tiles->tiles()->index(i).data(CarouselModel::TypeRole).toString() == QLatin1String("stats"))
-                row = i;
-        }
-        ASSERT_GE(row, 0);
-        TileGrid *grid = tiles->grpMenu();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tiles->tiles()->index(row)).center());
+        ASSERT_TRUE(tapTile(QStringLiteral("stats")));
         ASSERT_TRUE(waitFor([&] { return active() && active()->objectName() == QLatin1String("StatistiquesView"); }));
         EXPECT_TRUE(mapsOf(0).contains("libtrelmo_stats_module.so"));
         EXPECT_TRUE(mapsOf(0).contains("libQt6Charts.so"));

@@ -8,8 +8,6 @@
 #include "plenor/fiche/PictureSource.h"
 #include "services/utilities/GPSManager.h"
 #include "views/PlaceholderView.h"
-#include "views/lists/TileGrid.h"
-#include "views/models/CarouselModel.h"
 
 #include <QLabel>
 
@@ -71,15 +69,7 @@ TEST_F(OnDemandMissingTest, WithoutItsLibraryEachPieceDoesWithoutIt)
         startLoggedIn(QStringLiteral("demo"));
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(waitFor([&] { return home() && home()->tiles()->rowCount() > 0; }));
-        AccueilView *tiles = home();
-        int row = -1;
-        for (int i = 0; i < tiles->tiles()->rowCount(); ++i) {
-            if (tiles->tiles()->index(i).data(CarouselModel::TypeRole).toString() == QLatin1String("stats"))
-                row = i;
-        }
-        ASSERT_GE(row, 0);
-        TileGrid *grid = tiles->grpMenu();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tiles->tiles()->index(row)).center());
+        ASSERT_TRUE(tapTile(QStringLiteral("stats")));
         EXPECT_TRUE(waitFor([&] { return qobject_cast<PlaceholderView *>(active()) != nullptr; }));
     }
 }

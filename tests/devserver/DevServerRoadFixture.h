@@ -25,6 +25,8 @@
 #include "views/AccueilView.h"
 #include "views/LoginView.h"
 #include "views/SuiviView.h"
+#include "views/lists/TileGrid.h"
+#include "views/models/CarouselModel.h"
 #include "views/components/skins/TrelmoButtonSkin.h"
 #include "views/models/SuiviModel.h"
 
@@ -128,6 +130,24 @@ protected:
     ui::Navigator *nav() const { return window->navigator(); }
     ui::View *active() const { return nav()->activeView(); }
     AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
+
+    // Taps the home tile of that type, as a finger would; false when the
+    // home screen shows none.
+    bool tapTile(const QString &type)
+    {
+        AccueilView *tiles = home();
+        if (!tiles)
+            return false;
+        for (int i = 0; i < tiles->tiles()->rowCount(); ++i) {
+            const QModelIndex index = tiles->tiles()->index(i);
+            if (index.data(CarouselModel::TypeRole).toString() == type) {
+                TileGrid *grid = tiles->grpMenu();
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+                return true;
+            }
+        }
+        return false;
+    }
 
     QList<MessageBox *> boxes() const
     {
