@@ -3,6 +3,7 @@
 
 #include "SampleLists.h"
 
+#include "SampleFormParts.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -16,6 +17,8 @@
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 
 namespace {
+
+using sampleform::reponseWithContent;
 
 struct Field
 {
@@ -59,15 +62,6 @@ bool isProgram(const QString &program, const QString &wanted)
     return same(program, wanted) || same(program, wanted.section(QLatin1Char('.'), 0, 0));
 }
 
-amf::Ptr<Serveur_Reponse> reponseWithContent()
-{
-    auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
-    auto content = reponse->FicheContent();
-    content->proprietes = amf::makeList();
-    content->donnees = amf::makeList();
-    return reponse;
-}
 
 template<std::size_t N>
 amf::Value form(const QString &titre, const QString &modele, const Field (&fields)[N])
@@ -78,22 +72,8 @@ amf::Value form(const QString &titre, const QString &modele, const Field (&field
     content->modele = modele;
     auto structure = RemoteObjectFactory::serveur_fiche_structure();
     structure->composants = amf::makeList();
-    for (const Field &f : fields) {
-        auto composant = RemoteObjectFactory::serveur_composant();
-        composant->champ = QString::fromUtf8(f.id);
-        composant->objet = QString::fromUtf8(f.objet);
-        composant->type = QString::fromUtf8(f.type);
-        structure->composants->dense << amf::Value(composant);
-        auto property = RemoteObjectFactory::serveur_propriete();
-        property->champ = composant->champ;
-        property->libelle = QString::fromUtf8(f.libelle);
-        property->proprietesEtendues = QString::fromUtf8(f.etendues);
-        property->visible = true;
-        property->actif = true;
-        if (composant->objet == QLatin1String("Label"))
-            property->valeur = property->libelle;
-        content->proprietes->dense << amf::Value(property);
-    }
+    for (const Field &f : fields)
+        sampleform::addField(*structure, *content, f.id, f.objet, f.type, f.libelle, f.etendues);
     content->setStructure(structure);
     return amf::Value(reponse);
 }

@@ -4,6 +4,7 @@
 #include "SampleDelivery.h"
 #include "SampleLists.h"
 
+#include "SampleFormParts.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -20,6 +21,9 @@
 #include "frontal/remotevalues/Serveur_TRIMM_Item.h"
 
 namespace {
+
+using sampleform::reponseWithContent;
+using sampleform::value;
 
 // Where the customer list's rows hold the form's fields.
 const std::pair<const char *, int> kRowCells[] = {{"NOM", 2}, {"CP", 4}, {"VILLE", 5}, {"TEL", 9}};
@@ -42,24 +46,7 @@ bool isOk(const amf::Ptr<Client_Composant_Evenement> &field)
     return field && field->champ == QLatin1String("BOK") && field->evenement == QLatin1String("C");
 }
 
-// An answer of the edition with a content of its own, lists made.
-amf::Ptr<Serveur_Reponse> reponseWithContent()
-{
-    auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
-    auto content = reponse->FicheContent();
-    content->proprietes = amf::makeList();
-    content->donnees = amf::makeList();
-    return reponse;
-}
 
-amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
-{
-    auto d = RemoteObjectFactory::serveur_fiche_donnee();
-    d->champ = champ;
-    d->valeur = valeur;
-    return d;
-}
 
 void setValue(const amf::Ptr<Serveur_Fiche_Content> &content, const QString &champ, const QString &valeur)
 {

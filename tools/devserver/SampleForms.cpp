@@ -5,6 +5,7 @@
 #include "SampleDelivery.h"
 #include "SampleLists.h"
 
+#include "SampleFormParts.h"
 #include "frontal/RemoteObjectFactory.h"
 #include "frontal/remotevalues/Client_Composant_Evenement.h"
 #include "frontal/remotevalues/Client_Fiche_Config.h"
@@ -21,6 +22,9 @@
 #include <QRegularExpression>
 
 namespace {
+
+using sampleform::reponseWithContent;
+using sampleform::value;
 
 const QString kCustomerProgram = QStringLiteral("clt_maj.w");
 
@@ -102,24 +106,7 @@ bool listCustomer(const QString &recid, QStringList *cells)
     return false;
 }
 
-amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
-{
-    auto d = RemoteObjectFactory::serveur_fiche_donnee();
-    d->champ = champ;
-    d->valeur = valeur;
-    return d;
-}
 
-// An answer of the edition with a content of its own, lists made.
-amf::Ptr<Serveur_Reponse> reponseWithContent()
-{
-    auto reponse = RemoteObjectFactory::serveur_reponse();
-    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
-    auto content = reponse->FicheContent();
-    content->proprietes = amf::makeList();
-    content->donnees = amf::makeList();
-    return reponse;
-}
 
 amf::Ptr<Serveur_Command_Content> command(const QString &type)
 {
@@ -173,28 +160,15 @@ amf::Value SampleForms::ficheGetFiche(const amf::Value &request) const
     auto structure = RemoteObjectFactory::serveur_fiche_structure();
     structure->composants = amf::makeList();
     for (const Field &f : kCustomerFields) {
-        auto composant = RemoteObjectFactory::serveur_composant();
-        composant->champ = QString::fromUtf8(f.id);
-        composant->objet = QString::fromUtf8(f.objet);
-        composant->type = QString::fromUtf8(f.type);
+        const auto [composant, property] =
+            sampleform::addField(*structure, *content, f.id, f.objet, f.type, f.libelle, f.etendues);
         composant->serveur = f.serveur;
-        structure->composants->dense << amf::Value(composant);
-
-        auto property = RemoteObjectFactory::serveur_propriete();
-        property->champ = composant->champ;
-        property->libelle = QString::fromUtf8(f.libelle);
-        property->proprietesEtendues = QString::fromUtf8(f.etendues);
-        property->visible = true;
-        property->actif = true;
-        if (composant->objet == QLatin1String("Label"))
-            property->valeur = property->libelle;
         if (composant->champ == QLatin1String("CP"))
             property->format = QStringLiteral("99999");
         if (composant->champ == QLatin1String("TEL"))
             property->format = QStringLiteral("XX XX XX XX XX");
         if (composant->objet == QLatin1String("Title"))
             property->shortcuts = QStringLiteral("color:FFFFFF|background:4A3F8C");
-        content->proprietes->dense << amf::Value(property);
     }
     SampleValueFields::addTo(*structure, *content, customer ? config->recid : QString());
     SampleDelivery::addPage(structure, content->proprietes);

@@ -1,0 +1,51 @@
+#include "SampleFormParts.h"
+
+#include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Serveur_Composant.h"
+#include "frontal/remotevalues/Serveur_Fiche_Content.h"
+#include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
+#include "frontal/remotevalues/Serveur_Fiche_Structure.h"
+#include "frontal/remotevalues/Serveur_Propriete.h"
+#include "frontal/remotevalues/Serveur_Reponse.h"
+
+namespace sampleform {
+
+amf::Ptr<Serveur_Reponse> reponseWithContent()
+{
+    auto reponse = RemoteObjectFactory::serveur_reponse();
+    reponse->setFicheContent(amf::make<Serveur_Fiche_Content>());
+    auto content = reponse->FicheContent();
+    content->proprietes = amf::makeList();
+    content->donnees = amf::makeList();
+    return reponse;
+}
+
+amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur)
+{
+    auto d = RemoteObjectFactory::serveur_fiche_donnee();
+    d->champ = champ;
+    d->valeur = valeur;
+    return d;
+}
+
+FieldParts addField(Serveur_Fiche_Structure &structure, Serveur_Fiche_Content &content, const char *id,
+                    const char *objet, const char *type, const char *libelle, const char *etendues)
+{
+    auto composant = RemoteObjectFactory::serveur_composant();
+    composant->champ = QString::fromUtf8(id);
+    composant->objet = QString::fromUtf8(objet);
+    composant->type = QString::fromUtf8(type);
+    structure.composants->dense << amf::Value(composant);
+    auto property = RemoteObjectFactory::serveur_propriete();
+    property->champ = composant->champ;
+    property->libelle = QString::fromUtf8(libelle);
+    property->proprietesEtendues = QString::fromUtf8(etendues);
+    property->visible = true;
+    property->actif = true;
+    if (composant->objet == QLatin1String("Label"))
+        property->valeur = property->libelle;
+    content.proprietes->dense << amf::Value(property);
+    return {composant, property};
+}
+
+} // namespace sampleform
