@@ -132,8 +132,7 @@ TEST_F(OnDemandRoadTest, EachLibraryLoadsWhenFirstAskedForAndWorks)
         startLoggedIn(QStringLiteral("demo"));
         ASSERT_FALSE(HasFatalFailure());
         EXPECT_FALSE(mapsOf(0).contains("libQt6Charts.so"));
-        ASSERT_TRUE(waitFor([&] { return home() && home()->tiles()->rowCount() > 0; }));
-        ASSERT_TRUE(tapTile(QStringLiteral("stats")));
+        ASSERT_TRUE(tapTile(QStringLiteral("Statistiques")));
         ASSERT_TRUE(waitFor([&] { return active() && active()->objectName() == QLatin1String("StatistiquesView"); }));
         EXPECT_TRUE(mapsOf(0).contains("libtrelmo_stats_module.so"));
         EXPECT_TRUE(mapsOf(0).contains("libQt6Charts.so"));

@@ -68,8 +68,7 @@ TEST_F(OnDemandMissingTest, WithoutItsLibraryEachPieceDoesWithoutIt)
         SCOPED_TRACE("statistics");
         startLoggedIn(QStringLiteral("demo"));
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(waitFor([&] { return home() && home()->tiles()->rowCount() > 0; }));
-        ASSERT_TRUE(tapTile(QStringLiteral("stats")));
+        ASSERT_TRUE(tapTile(QStringLiteral("Statistiques")));
         EXPECT_TRUE(waitFor([&] { return qobject_cast<PlaceholderView *>(active()) != nullptr; }));
     }
 }

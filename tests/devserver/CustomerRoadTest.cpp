@@ -16,6 +16,7 @@
 #include "plenor/fiche/ZunoTextBoxIOS.h"
 #include "plenor/fiche/skins/ZunoPictureButtonSkin.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "support/Screenshot.h"
 #include "views/AccueilView.h"
 #include "views/FicheView.h"
 #include "views/SignatureView.h"
@@ -104,14 +105,7 @@ protected:
         return qobject_cast<QPushButton *>(fiche->component(fiche->idOk())->widget());
     }
 
-    void saveScreenshot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(dir);
-        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name)));
-    }
+    void saveScreenshot(const QString &name) { screenshot::save(*window, screenshot::outputDir(QString()), name); }
 
     QTemporaryDir photos;
 };
@@ -119,19 +113,7 @@ protected:
 TEST_F(CustomerRoadTest, ACustomerIsChangedThroughEveryPageAndSaved)
 {
     // The "Clients" tile.
-    AccueilView *accueil = home();
-    TileGrid *grid = accueil->grpMenu();
-    QModelIndex tile;
-    WAIT_FOR([&] {
-        for (int i = 0; i < accueil->tiles()->rowCount(); ++i) {
-            const QModelIndex index = accueil->tiles()->index(i);
-            if (index.data(CarouselModel::EntryRole).value<CarouselEntry>().label == QStringLiteral("Clients"))
-                tile = index;
-        }
-        return tile.isValid();
-    }());
-    QCoreApplication::processEvents();
-    click(grid->viewport(), grid->visualRect(tile).center());
+    ASSERT_TRUE(tapTile(QStringLiteral("Clients")));
     SuiviView *list = nullptr;
     WAIT_FOR((list = top<SuiviView>()) && !list->isWaiting() && list->model()->rowCount() > 3);
     QCoreApplication::processEvents();

@@ -13,6 +13,7 @@
 #include "TrelmoMobiliteContextFixture.h"
 #include "components/MessageBox.h"
 #include "components/MessageBoxesShown.h"
+#include "frontal/CarouselEntry.h"
 #include "frontal/RemoteClassRegistry.h"
 #include "frontal/model/AMFProxy.h"
 #include "model/MissionPoolManager.h"
@@ -131,22 +132,26 @@ protected:
     ui::View *active() const { return nav()->activeView(); }
     AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
 
-    // Taps the home tile of that type, as a finger would; false when the
-    // home screen shows none.
-    bool tapTile(const QString &type)
+    // Taps the home tile of that label, as a finger would, once the home
+    // screen shows it; false when it never does.
+    bool tapTile(const QString &label)
     {
-        AccueilView *tiles = home();
-        if (!tiles)
-            return false;
-        for (int i = 0; i < tiles->tiles()->rowCount(); ++i) {
-            const QModelIndex index = tiles->tiles()->index(i);
-            if (index.data(CarouselModel::TypeRole).toString() == type) {
-                TileGrid *grid = tiles->grpMenu();
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
-                return true;
+        QModelIndex tile;
+        const bool shown = waitFor([&] {
+            AccueilView *tiles = home();
+            for (int i = 0; tiles && i < tiles->tiles()->rowCount(); ++i) {
+                const QModelIndex index = tiles->tiles()->index(i);
+                if (index.data(CarouselModel::EntryRole).value<CarouselEntry>().label == label)
+                    tile = index;
             }
-        }
-        return false;
+            return tile.isValid();
+        });
+        if (!shown)
+            return false;
+        QCoreApplication::processEvents();
+        TileGrid *grid = home()->grpMenu();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(tile).center());
+        return true;
     }
 
     QList<MessageBox *> boxes() const

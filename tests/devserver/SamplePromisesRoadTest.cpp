@@ -11,6 +11,7 @@
 #include "platform/ui/Navigator.h"
 #include "plenor/fiche/ZunoTextBoxIOS.h"
 #include "services/utilities/ZunoPopupManager.h"
+#include "support/Screenshot.h"
 #include "views/AccueilView.h"
 #include "views/FicheView.h"
 #include "views/MenuView.h"
@@ -58,24 +59,6 @@ protected:
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
-    // A tap on the home tile of that label.
-    void tapTile(const QString &label)
-    {
-        AccueilView *accueil = home();
-        ASSERT_TRUE(accueil);
-        QModelIndex tile;
-        WAIT_FOR([&] {
-            for (int i = 0; i < accueil->tiles()->rowCount(); ++i) {
-                const QModelIndex index = accueil->tiles()->index(i);
-                if (index.data(CarouselModel::EntryRole).value<CarouselEntry>().label == label)
-                    tile = index;
-            }
-            return tile.isValid();
-        }());
-        QCoreApplication::processEvents();
-        click(accueil->grpMenu()->viewport(), accueil->grpMenu()->visualRect(tile).center());
-    }
-
     // A tap on the entry of that label in the list popup on show.
     static void tapPopupEntry(const QString &label)
     {
@@ -114,14 +97,7 @@ protected:
         return shown ? list : nullptr;
     }
 
-    void saveScreenshot(const QString &name)
-    {
-        const QString dir = qEnvironmentVariable("TRELMO_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(dir);
-        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(window->grab().save(QDir(dir).filePath(name)));
-    }
+    void saveScreenshot(const QString &name) { screenshot::save(*window, screenshot::outputDir(QString()), name); }
 
     // The names of the staff list's rows on show.
     static QStringList names(SuiviView *list)
@@ -135,7 +111,7 @@ protected:
 
 TEST_F(SamplePromisesRoadTest, InvoicesTileAndTheHistoryChildList)
 {
-    tapTile(QStringLiteral("Factures"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Factures")));
     SuiviView *invoices = listOnShow();
     ASSERT_TRUE(invoices);
     EXPECT_EQ(invoices->title(), QStringLiteral("Factures"));
@@ -143,7 +119,7 @@ TEST_F(SamplePromisesRoadTest, InvoicesTileAndTheHistoryChildList)
     click(invoices->backButton());
     WAIT_FOR(home());
 
-    tapTile(QStringLiteral("Clients"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Clients")));
     SuiviView *customers = listOnShow();
     ASSERT_TRUE(customers);
     SuiviList *rows = customers->list();
@@ -157,7 +133,7 @@ TEST_F(SamplePromisesRoadTest, InvoicesTileAndTheHistoryChildList)
 
 TEST_F(SamplePromisesRoadTest, MenuNewOrderOpensItsFormAndMakesTheOrder)
 {
-    tapTile(QStringLiteral("Menu"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Menu")));
     MenuView *menu = nullptr;
     WAIT_FOR((menu = top<MenuView>()) && menu->entries()->rowCount() > 0);
     QCoreApplication::processEvents();
@@ -189,7 +165,7 @@ TEST_F(SamplePromisesRoadTest, MenuNewOrderOpensItsFormAndMakesTheOrder)
 // what the menu's staff list finds with the same text.
 TEST_F(SamplePromisesRoadTest, StaffTileSearchesLikeTheMenusStaffList)
 {
-    tapTile(QStringLiteral("Salari\u00e9s"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Salari\u00e9s")));
     SuiviView *fromTile = listOnShow();
     ASSERT_TRUE(fromTile);
     EXPECT_EQ(fromTile->model()->rowCount(), 24);
@@ -209,7 +185,7 @@ TEST_F(SamplePromisesRoadTest, StaffTileSearchesLikeTheMenusStaffList)
     click(fromTile->backButton());
     WAIT_FOR(home());
 
-    tapTile(QStringLiteral("Menu"));
+    ASSERT_TRUE(tapTile(QStringLiteral("Menu")));
     MenuView *menu = nullptr;
     WAIT_FOR((menu = top<MenuView>()) && menu->entries()->rowCount() > 0);
     QCoreApplication::processEvents();
