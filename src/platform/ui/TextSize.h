@@ -33,7 +33,14 @@ public:
     }
 
     // Makes the application font the body size, before any screen is built.
-    static void applyToApplication() { QApplication::setFont(sized(QApplication::font(), Body)); }
+    // Unhinted, as phones draw text on their dense screens; glyphs are also
+    // made several times quicker so, and the first screen waits for them.
+    static void applyToApplication()
+    {
+        QFont font = sized(QApplication::font(), Body);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QApplication::setFont(font);
+    }
 };
 
 } // namespace ui

@@ -833,11 +833,16 @@ void waitMovieFrame0(QPainter &p, const QRectF &r)
 
 void loginBackground(QPainter &p, const QRectF &r, quint32 top, quint32 bottom)
 {
-    QLinearGradient g(r.topLeft(), r.bottomRight());
+    // The login frame waits for this picture. Top to bottom, each line is
+    // one colour: several times quicker to fill than a slanted gradient.
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
     g.setColorAt(0, rgb(top));
     g.setColorAt(1, rgb(bottom));
     p.fillRect(r, g);
-    // Soft shapes of light, as roads seen from above.
+    // Soft shapes of light, as roads seen from above. So faint that their
+    // edges show no steps unsmoothed, and unsmoothed they draw in a fraction
+    // of the time.
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 18));
     p.drawEllipse(QPointF(r.left() + r.width() * 0.9, r.top() + r.height() * 0.12), r.width() * 0.55,
