@@ -135,6 +135,9 @@ LoginView::LoginView(QWidget *parent)
         label->setPalette(p);
     }
 
+    // The background picture covers the whole screen: nothing to fill under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
     connect(this, &ui::View::activated, this, &LoginView::onActivated);
 }
 
