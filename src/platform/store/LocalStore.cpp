@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -334,9 +335,13 @@ void LocalStore::removeStaleTemporaries() const
     if (!folder.exists())
         return;
     const QString prefix = info.fileName() + QLatin1Char('.');
-    const QStringList found =
-        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : found) {
+    // Names compared by hand: a wildcard filter would compile a pattern at
+    // every opening, and a first screen may wait for one.
+    QDirIterator entries(folder.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
         const QStringView tail = QStringView(name).sliced(prefix.size());
         const bool temporary = std::all_of(tail.begin(), tail.end(), [](QChar c) {
             return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
