@@ -16,7 +16,7 @@ add_library(trelmo_screens STATIC
 target_include_directories(trelmo_screens PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(trelmo_screens PUBLIC
     platform_ui trelmo_records trelmo_build_config trelmo_xml
-    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml)
+    platform_net Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Xml)
 
 # The screens stand on the session, which comes with the kit and the device
 # services (src/app.cmake, included after this file).

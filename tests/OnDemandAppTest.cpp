@@ -1,7 +1,7 @@
 // The app built as it ships: the pieces that pull in Qt Charts, Qt
-// Multimedia, Qt Positioning and the keychain are libraries beside the
-// executable, loaded when first needed. This program is built the same way
-// and lives beside them.
+// Multimedia, Qt Positioning, Qt Network and the keychain are libraries
+// beside the executable, loaded when first needed. This program is built the
+// same way and lives beside them.
 
 #include "DevServerRoadFixture.h"
 
@@ -41,6 +41,8 @@ const QList<QByteArray> kLaterLibraries = {
     "libQt6Charts.so",          "libQt6Multimedia.so",        "libQt6Positioning.so",
     "libqt6keychain.so",        "imageformats/libqjpeg.so",   "libtrelmo_stats_module.so",
     "libtrelmo_camera_module.so", "libtrelmo_positioning_module.so", "libplatform_keychain_module.so",
+    "libQt6Network.so",         "libgssapi_krb5.so",          "libproxy.so",
+    "libplatform_network_module.so",
 };
 
 TEST(OnDemandAppTest, TheLoginFrameIsDrawnBeforeWhatLaterScreensNeedIsLoaded)
@@ -128,9 +130,11 @@ TEST_F(OnDemandRoadTest, EachLibraryLoadsWhenFirstAskedForAndWorks)
         EXPECT_TRUE(mapsOf(0).contains("libtrelmo_camera_module.so"));
     }
     {
-        SCOPED_TRACE("statistics");
+        SCOPED_TRACE("network, then statistics");
+        EXPECT_FALSE(mapsOf(0).contains("libplatform_network_module.so"));
         startLoggedIn(QStringLiteral("demo"));
         ASSERT_FALSE(HasFatalFailure());
+        EXPECT_TRUE(mapsOf(0).contains("libplatform_network_module.so"));
         EXPECT_FALSE(mapsOf(0).contains("libQt6Charts.so"));
         ASSERT_TRUE(tapTile(QStringLiteral("Statistiques")));
         ASSERT_TRUE(waitFor([&] { return active() && active()->objectName() == QLatin1String("StatistiquesView"); }));

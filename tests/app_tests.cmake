@@ -47,11 +47,15 @@ if(TARGET TrelmoMobilite AND TARGET trelmo_devserver_company)
 endif()
 
 # The same, with its libraries not beside it: this program stays where the
-# tests are.
+# tests are. The network library alone is put beside it, so that the road
+# can log in (platform_net_missing_tests goes without it).
 if(TARGET TrelmoMobilite AND TARGET trelmo_devserver_company)
     trelmo_add_test(app_on_demand_missing_tests
         SOURCES OnDemandMissingTest.cpp
         LIBS trelmo_app trelmo_devserver_company)
     target_include_directories(app_on_demand_missing_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/devserver)
     on_demand_executable(app_on_demand_missing_tests)
+    add_custom_command(TARGET app_on_demand_missing_tests POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:platform_network_module>
+                $<TARGET_FILE_DIR:app_on_demand_missing_tests>)
 endif()

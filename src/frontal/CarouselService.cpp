@@ -1,11 +1,11 @@
 #include "CarouselService.h"
 
+#include "platform/net/HttpAccess.h"
+#include "platform/net/HttpReply.h"
 #include "services/utilities/ServerXmlReader.h"
 
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QVariant>
 
 Q_LOGGING_CATEGORY(lcCarousel, "trelmo.carousel")
 
@@ -20,10 +20,10 @@ QString encoded(const QString &value)
 
 CarouselService::CarouselService(QObject *parent)
     : QObject(parent)
-    , m_network(new QNetworkAccessManager(this))
 {
 }
 
+// The replies in flight are children, deleted with the service.
 CarouselService::~CarouselService() = default;
 
 QUrl CarouselService::address(const QString &edition, const QString &rootPlatform,
@@ -81,22 +81,22 @@ std::optional<QList<CarouselService::Element>> CarouselService::parse(const QByt
 
 void CarouselService::request(const QUrl &address)
 {
-    QNetworkRequest request(address);
-    if (m_timeoutMs > 0)
-        request.setTransferTimeout(m_timeoutMs);
+    if (!m_network)
+        m_network = net::HttpAccess::create();
     ++m_pending;
-    QNetworkReply *reply = m_network->get(request);
+    net::HttpReply *reply = m_network->get(address, m_timeoutMs);
+    reply->setParent(this);
     // An answer past the reader's cap is dropped as it comes, never held.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+    connect(reply, &net::HttpReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
         if (received > ServerXmlReader::kMaxBytes || total > ServerXmlReader::kMaxBytes) {
             reply->setProperty("trelmoTooLarge", true);
             reply->abort();
         }
     });
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+    connect(reply, &net::HttpReply::finished, this, [this, reply] { finish(reply); });
 }
 
-void CarouselService::finish(QNetworkReply *reply)
+void CarouselService::finish(net::HttpReply *reply)
 {
     reply->deleteLater();
     --m_pending;
@@ -105,7 +105,7 @@ void CarouselService::finish(QNetworkReply *reply)
         emit failed();
         return;
     }
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply->hasError()) {
         emit failed();
         return;
     }

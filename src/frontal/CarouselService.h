@@ -5,10 +5,13 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+namespace net {
+class HttpAccess;
+class HttpReply;
+}
 
 // The home tile service of the server platform: one HTTP GET answered by an
 // XML document whose root holds `menuitem` elements. Every request gets its
@@ -61,9 +64,9 @@ signals:
     void failed();
 
 private:
-    void finish(QNetworkReply *reply);
+    void finish(net::HttpReply *reply);
 
-    QNetworkAccessManager *m_network;
+    std::unique_ptr<net::HttpAccess> m_network; // made with the first request
     int m_pending = 0;
     int m_timeoutMs = 0;
 };

@@ -17,12 +17,12 @@
 #include "frontal/remotevalues/Serveur_Selection_Multiple_Config.h"
 #include "frontal/remotevalues/Serveur_Suivi_Content.h"
 #include "frontal/remotevalues/User.h"
+#include "platform/net/CookieStore.h"
 #include "platform/remoting/Messages.h"
 #include "services/utilities/MessageLabel.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QNetworkCookieJar>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -113,7 +113,7 @@ AMFProxy::AMFProxy(QObject *parent)
     : QObject(parent)
     , m_platform(Platform::defaultRoot())
     , m_timeoutMs(defaultTimeoutMs())
-    , m_cookies(std::make_shared<QNetworkCookieJar>())
+    , m_cookies(std::make_shared<net::CookieStore>())
 {}
 
 AMFProxy::~AMFProxy()

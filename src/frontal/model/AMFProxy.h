@@ -13,7 +13,9 @@
 #include <functional>
 #include <memory>
 
-class QNetworkCookieJar;
+namespace net {
+class CookieStore;
+}
 
 class Client_Connexion;
 class Client_Fiche_Config;
@@ -136,6 +138,6 @@ private:
     remoting::RemoteService *m_service = nullptr; // a child; remade by each connect
     // The gateway's cookies, kept for the run across the channels of every
     // connect.
-    std::shared_ptr<QNetworkCookieJar> m_cookies;
+    std::shared_ptr<net::CookieStore> m_cookies;
     SuiviLookup m_suiviLookup;
 };

@@ -3,13 +3,11 @@
 #include "AmfPacket.h"
 #include "Messages.h"
 
+#include "../net/HttpAccess.h"
+#include "../net/HttpReply.h"
+
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 
@@ -37,28 +35,6 @@ void deliverFault(const QueuedCall &call, const Fault &fault)
         call.onFault(fault);
 }
 
-// The cookie jar of one network manager (which owns it), holding nothing of
-// its own: every cookie lives in a store that outlives the manager.
-class SharedCookieJar : public QNetworkCookieJar
-{
-public:
-    explicit SharedCookieJar(std::shared_ptr<QNetworkCookieJar> store)
-        : m_store(std::move(store))
-    {}
-
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &url) const override { return m_store->cookiesForUrl(url); }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &cookies, const QUrl &url) override
-    {
-        return m_store->setCookiesFromUrl(cookies, url);
-    }
-    bool insertCookie(const QNetworkCookie &cookie) override { return m_store->insertCookie(cookie); }
-    bool updateCookie(const QNetworkCookie &cookie) override { return m_store->updateCookie(cookie); }
-    bool deleteCookie(const QNetworkCookie &cookie) override { return m_store->deleteCookie(cookie); }
-
-private:
-    const std::shared_ptr<QNetworkCookieJar> m_store;
-};
-
 // What one HTTP exchange gave: the answer packet, or the fault of every call
 // that it carried.
 using Exchange = std::variant<AmfPacket, Fault>;
@@ -76,27 +52,27 @@ bool isAmfContentType(const QString &contentType)
            == 0;
 }
 
-Exchange exchangeOf(QNetworkReply *reply, bool timedOut, int timeoutMs, const amf::CodecOptions &options)
+Exchange exchangeOf(net::HttpReply *reply, bool timedOut, int timeoutMs, const amf::CodecOptions &options)
 {
     using namespace messages;
     if (timedOut)
         return timeoutFault(timeoutMs);
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid() && status.toInt() != 200) {
-        const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    const int status = reply->httpStatus();
+    if (status != 0 && status != 200) {
+        const QString reason = reply->reasonPhrase();
         Fault fault = transportFault(sendFailedCode(), QStringLiteral("Send failed"),
-                                     QStringLiteral("HTTP status %1 %2").arg(status.toInt()).arg(reason).trimmed());
-        fault.extendedData = amf::Value(status.toInt()); // the status, for the caller's wording
+                                     QStringLiteral("HTTP status %1 %2").arg(status).arg(reason).trimmed());
+        fault.extendedData = amf::Value(status); // the status, for the caller's wording
         return fault;
     }
-    if (reply->error() != QNetworkReply::NoError)
+    if (reply->hasError())
         return transportFault(sendFailedCode(), QStringLiteral("Send failed"), reply->errorString());
 
     const QByteArray bytes = reply->readAll();
     QString error;
     std::optional<AmfPacket> packet = AmfPacket::decode(bytes, options, &error);
     if (!packet) {
-        const QString contentType = reply->header(QNetworkRequest::ContentTypeHeader).toString();
+        const QString contentType = reply->contentType();
         if (!contentType.isEmpty() && !isAmfContentType(contentType))
             return transportFault(badReplyCode(), QStringLiteral("Bad reply"),
                                   QStringLiteral("The answer is not AMF (%1)").arg(contentType));
@@ -107,7 +83,7 @@ Exchange exchangeOf(QNetworkReply *reply, bool timedOut, int timeoutMs, const am
 }
 
 // What the calls of one service share, and what keeps them going when the
-// service itself is gone: the network manager (and its cookies), the client
+// service itself is gone: the network access (and its cookies), the client
 // id, the queue of calls waiting for the ping. Every reply in flight holds a
 // reference to it, so that a call made on a dropped service still reaches its
 // callbacks; the last reply to go releases it.
@@ -123,16 +99,12 @@ public:
         , m_options{registry}
     {}
 
-    ~Session()
-    {
-        // Replies are never the manager's children (see post()), and each
-        // holds this session: none is left when the manager goes.
-        delete m_network;
-    }
+    // Each reply holds this session: none is left when the access goes.
+    ~Session() = default;
 
     int pending() const { return m_pending; }
 
-    void setCookieStore(std::shared_ptr<QNetworkCookieJar> store)
+    void setCookieStore(std::shared_ptr<net::CookieStore> store)
     {
         m_cookies = std::move(store);
         if (m_network)
@@ -240,7 +212,7 @@ private:
     void post(const AmfPacket &packet, int timerMs, int timeoutMs, std::function<void(Exchange)> done)
     {
         if (!m_network) {
-            m_network = new QNetworkAccessManager;
+            m_network = net::HttpAccess::create();
             useCookieStore();
         }
         QString encodeError;
@@ -249,17 +221,14 @@ private:
             // Nothing is sent; the fault comes from the event loop, as any other.
             Fault fault = messages::transportFault(messages::sendFailedCode(),
                                                    QStringLiteral("Requête impossible à encoder"), encodeError);
-            QTimer::singleShot(0, m_network, [self = shared_from_this(), fault, done = std::move(done)] {
+            QTimer::singleShot(0, [self = shared_from_this(), fault, done = std::move(done)] {
                 done(fault);
             });
             return;
         }
-        QNetworkRequest request(m_url);
-        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-amf"));
-        QNetworkReply *reply = m_network->post(request, bytes);
-        // The reply lives by the session, not by the manager, so that deleting
-        // the manager never takes a reply whose handler is still running.
-        reply->setParent(nullptr);
+        // The reply lives by the session, not by the access, so that dropping
+        // the access never takes a reply whose handler is still running.
+        net::HttpReply *reply = m_network->post(m_url, QStringLiteral("application/x-amf"), bytes);
 
         struct State
         {
@@ -273,7 +242,7 @@ private:
                 reply->abort(); // finishes the reply at once
             });
         }
-        QObject::connect(reply, &QNetworkReply::finished, reply,
+        QObject::connect(reply, &net::HttpReply::finished, reply,
                          [self = shared_from_this(), reply, state, timeoutMs, done = std::move(done)] {
                              if (state->done)
                                  return;
@@ -293,7 +262,7 @@ private:
     void useCookieStore()
     {
         if (m_cookies)
-            m_network->setCookieJar(new SharedCookieJar(m_cookies)); // owned by the manager
+            m_network->setCookieStore(m_cookies);
     }
 
     void takeHeaders(const AmfPacket &answer)
@@ -309,8 +278,8 @@ private:
     const QString m_source;
     QUrl m_url;
     const amf::CodecOptions m_options;
-    QNetworkAccessManager *m_network = nullptr; // made on first use, in the caller's thread
-    std::shared_ptr<QNetworkCookieJar> m_cookies; // none: the manager's own jar
+    std::unique_ptr<net::HttpAccess> m_network; // made on first use, in the caller's thread
+    std::shared_ptr<net::CookieStore> m_cookies; // none: the access's own cookies
     ClientState m_state = ClientState::Unknown;
     QString m_clientId;
     QList<QueuedCall> m_waiting;
@@ -341,7 +310,7 @@ RemoteService::RemoteService(Channel channel, QString destination, QString sourc
 // Pending calls keep the session alive and still reach their callbacks.
 RemoteService::~RemoteService() = default;
 
-void RemoteService::setCookieStore(std::shared_ptr<QNetworkCookieJar> store)
+void RemoteService::setCookieStore(std::shared_ptr<net::CookieStore> store)
 {
     d->session->setCookieStore(std::move(store));
 }

@@ -11,8 +11,9 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkCookieJar;
+namespace net {
+class CookieStore;
+}
 
 namespace remoting {
 
@@ -67,7 +68,7 @@ public:
     // store share them, so that cookies outlive a channel that is rebuilt
     // (kept for the run); without one, a service keeps its own for its life.
     // Takes effect for requests sent after the call.
-    void setCookieStore(std::shared_ptr<QNetworkCookieJar> store);
+    void setCookieStore(std::shared_ptr<net::CookieStore> store);
 
     // A call without an answer past this delay ends in a fault. 0: none.
     void setTimeoutMs(int ms);

@@ -5,4 +5,4 @@ add_library(platform_remoting STATIC
     platform/remoting/RemoteService.h
 )
 target_include_directories(platform_remoting PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(platform_remoting PUBLIC platform_amf Qt6::Core Qt6::Network)
+target_link_libraries(platform_remoting PUBLIC platform_amf platform_net Qt6::Core)

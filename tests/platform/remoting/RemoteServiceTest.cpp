@@ -2,12 +2,12 @@
 
 #include "platform/amf/ClassRegistry.h"
 #include "platform/amf/Record.h"
+#include "platform/net/CookieStore.h"
 #include "platform/remoting/Messages.h"
 #include "platform/remoting/RemoteService.h"
 #include "support/TestGateway.h"
 
 #include <QCoreApplication>
-#include <QNetworkCookieJar>
 #include <QTcpServer>
 #include <QTest>
 
@@ -304,7 +304,7 @@ TEST_F(RemoteServiceTest, KeepsCookiesAndAppendsToTheGatewayUrl)
 
 TEST_F(RemoteServiceTest, CookiesOfAStoreOutliveTheServiceThatGotThem)
 {
-    const auto store = std::make_shared<QNetworkCookieJar>();
+    const auto store = std::make_shared<net::CookieStore>();
     service->setCookieStore(store);
     gateway.setCookie("ASP.NET_SessionId=s2; Path=/");
     const auto a = call("a");
