@@ -75,7 +75,6 @@ std::optional<QList<MissionPtr>> MissionsBuffer::load(const QString &storeName, 
             m->prepareSerialisation();
             m_encoded.insert(m.get(), Encoded{m->contentHash(), entry.toByteArray()});
         }
-        amf::breakCycles(record);
         missions.append(m);
     }
     BufferedMissionPool = missions;

@@ -1,6 +1,7 @@
 #include "platform/amf/Ptr.h"
 #include "MissionPoolFixture.h"
 
+#include "frontal/MissionsBuffer.h"
 #include "frontal/remotevalues/Pair.h"
 #include "model/MissionRecord.h"
 #include "platform/store/LocalStore.h"
@@ -540,6 +541,28 @@ TEST_F(StoreTest, UnreadableStoreIsSetAsideAndThePoolStartsEmpty)
                   .entryList({QFileInfo(path).fileName() + ".corrupt-*"}, QDir::Files),
               kept)
         << "what was set aside stays";
+}
+
+TEST_F(StoreTest, PlainRecordsOfAnEarlierStoreSurviveEveryLoad)
+{
+    // Pools written before records were sealed hold each mission as an object.
+    const MissionPtr written = rowMission(81, 3);
+    written->prepareSerialisation();
+    auto list = amf::makeArray();
+    list->dense.append(written->toStored());
+    store::LocalStore *s = stores->open(pool->ownerStore());
+    s->setValue(MissionsBuffer::KEY, amf::Value(list));
+    ASSERT_TRUE(s->flush());
+    restart();
+    for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE(::testing::Message() << "load " << load);
+        if (load == 2)
+            pool->Load(); // the same user logging in again
+        ASSERT_EQ(pool->MissionsPool.size(), 1);
+        const MissionPtr m = pool->MissionsPool.first();
+        EXPECT_EQ(m->CleMission, 81);
+        EXPECT_EQ(m->ColisList().size(), 3);
+    }
 }
 
 TEST_F(StoreTest, APassWithoutChangeLeavesTheStoreAlone)
