@@ -498,7 +498,6 @@ std::optional<QHash<QString, QString>> TrelmoMobiliteContext::decodeConfigModele
         }
         out = m;
     }
-    amf::breakCycles(*value);
     return out;
 }
 

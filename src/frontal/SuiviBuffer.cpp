@@ -35,8 +35,5 @@ amf::Ptr<Serveur_Suivi_Content> SuiviBuffer::loadData(const QString &program)
     const std::optional<amf::Value> copy = amf::decodeAmf3(amf::encodeAmf3(kept, options), options);
     if (!copy)
         return nullptr;
-    auto content = copy->as<Serveur_Suivi_Content>();
-    if (!content)
-        amf::breakCycles(*copy);
-    return content;
+    return copy->as<Serveur_Suivi_Content>();
 }

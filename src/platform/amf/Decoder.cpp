@@ -973,7 +973,6 @@ std::optional<Value> decodeAmf3(const QByteArray &bytes, const CodecOptions &opt
     qsizetype consumed = 0;
     std::optional<Value> v = decodeAmf3Prefix(bytes.constData(), bytes.size(), &consumed, options, error);
     if (v && consumed != bytes.size()) {
-        breakCycles(*v);
         if (error)
             *error = QStringLiteral("AMF 3: %1 bytes after the value").arg(bytes.size() - consumed);
         return std::nullopt;

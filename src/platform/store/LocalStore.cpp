@@ -118,18 +118,11 @@ bool deserialise(const QByteArray &bytes, const amf::ClassRegistry *registry,
         }
         read.append({array->dense.at(i).toString(), array->dense.at(i + 1)});
     }
-    if (!ok) {
-        read.clear();
-        amf::breakCycles(*value);
+    if (!ok)
         return false;
-    }
     error->clear();
-    if (entries) {
+    if (entries)
         *entries = std::move(read);
-    } else {
-        read.clear();
-        amf::breakCycles(*value); // a trial read: nothing is kept
-    }
     return true;
 }
 
