@@ -19,6 +19,8 @@
 
 namespace {
 
+using sampleform::isOkClick;
+using sampleform::isProgram;
 using sampleform::reponseWithContent;
 
 struct Field
@@ -52,16 +54,6 @@ const Field kSearchFields[] = {
     {"BOK", "Button", "", "Rechercher", "OK"},
 };
 
-bool same(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// ".w" or not, any case.
-bool isProgram(const QString &program, const QString &wanted)
-{
-    return same(program, wanted) || same(program, wanted.section(QLatin1Char('.'), 0, 0));
-}
 
 
 template<std::size_t N>
@@ -90,14 +82,6 @@ QString valueOf(const amf::Ptr<Client_Fiche_Evenement> &event, const char *id)
             found = f->valeur;
     }
     return found;
-}
-
-bool isOkClick(const amf::Ptr<Client_Fiche_Evenement> &event)
-{
-    if (!event || !event->composants || event->composants->dense.isEmpty())
-        return false;
-    const auto last = event->composants->dense.last().as<Client_Composant_Evenement>();
-    return last && last->champ == QLatin1String("BOK") && last->evenement == QLatin1String("C");
 }
 
 } // namespace
