@@ -656,7 +656,7 @@ TEST_F(FicheViewTest, MessageCommands)
         gateway.clearScript(QStringLiteral("ficheEvenement"));
         QPushButton *b = button(boxes().last(), QString::fromLatin1(c.press));
         ASSERT_NE(b, nullptr);
-        b->click();
+        QTest::mouseClick(b, Qt::LeftButton);
         if (c.reply) {
             const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), before + 1));
             ASSERT_TRUE(event);
@@ -737,12 +737,12 @@ TEST_F(FicheViewTest, CancelAsksOnlyOnPagedForms)
     paged->cancel();
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().last()->message(), QStringLiteral("Confirmez-vous l'annulation?"));
-    button(boxes().last(), QStringLiteral("Non"))->click();
+    QTest::mouseClick(button(boxes().last(), QStringLiteral("Non")), Qt::LeftButton);
     QTest::qWait(20);
     EXPECT_EQ(active(), paged);
     EXPECT_EQ(gateway.calls(QStringLiteral("ficheEvenement")).size(), 1);
     paged->cancel();
-    button(boxes().last(), QStringLiteral("Oui"))->click();
+    QTest::mouseClick(button(boxes().last(), QStringLiteral("Oui")), Qt::LeftButton);
     WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
     waitCall(QStringLiteral("ficheEvenement"), 1);
 }
