@@ -519,7 +519,7 @@ TEST_F(FicheViewTest, MandatoryFieldsTypedInAndRefused)
     echo->donnees->dense << amf::Value(samples::donnee(QStringLiteral("VILLE"), QStringLiteral("GRENOBLE")));
     gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(echo))));
     QTest::mouseClick(ville->textInput(), Qt::LeftButton);
-    ville->textInput()->selectAll();
+    QTest::keyClick(ville->textInput(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(ville->textInput(), QStringLiteral("grenoble"));
     QTest::keyClick(ville->textInput(), Qt::Key_Tab);
     waitCall(QStringLiteral("ficheEvenement"), 0);
