@@ -483,7 +483,7 @@ TEST_F(LoginViewTest, TheSilentRetryKeepsTheButtonAndTheRetrysSessionAndIgnoresT
     // Enter in a field, starts nothing.
     ASSERT_TRUE(login());
     EXPECT_FALSE(login()->connectButton()->isEnabled());
-    login()->connectButton()->click();
+    QTest::mouseClick(login()->connectButton(), Qt::LeftButton);
     login()->startLogin();
     QTest::keyClick(login()->pwd(), Qt::Key_Return);
 
@@ -573,7 +573,7 @@ TEST_F(LoginViewTest, ARememberedPasswordLeavesNoTraceInTheAppsFiles)
     EXPECT_EQ(sentRequest(0)->password, marker.toUpper());
 
     // Out and back to the login screen, which fills the password again.
-    qobject_cast<AccueilView *>(window->navigator()->activeView())->closeButton()->click();
+    QTest::mouseClick(qobject_cast<AccueilView *>(window->navigator()->activeView())->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return login() && login()->pwd()->text() == marker.toUpper(); }));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
