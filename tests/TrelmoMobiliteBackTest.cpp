@@ -188,7 +188,7 @@ protected:
             return nullptr;
         TrelmoTextInput *name = textBox(fiche, QStringLiteral("NOM"))->textInput();
         tap(name);
-        name->selectAll();
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, QStringLiteral("Mme Leroy"));
 
         auto *photo = dynamic_cast<ZunoPictureButton *>(fiche->component(QStringLiteral("PHOTO")));

@@ -4,6 +4,7 @@
 #include "services/utilities/ScreenFixture.h"
 #include "views/components/TraitementList.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QPointer>
@@ -251,6 +252,28 @@ TEST_F(MessageBoxTest, OnlyABoxOfOneButtonIsAnsweredByReturnOrEnter)
             EXPECT_TRUE(box.isNull());
         }
     }
+}
+
+// Return held down from before the box (the key that sent the form, say)
+// repeats into it: only a new press answers.
+TEST_F(MessageBoxTest, AHeldReturnDoesNotAnswerTheBox)
+{
+    QPointer<MessageBox> box = MessageBox::show(screen(), MessageBox::MB_OK, {}, QStringLiteral("Titre"), QString());
+    QStringList answers;
+    QObject::connect(box, &MessageBox::messageBoxEvent, &window, [&](const MessageBoxEvent &e) { answers << e.type(); });
+    QWidget *focus = window.focusWidget();
+    ASSERT_TRUE(focus && box->isAncestorOf(focus));
+    QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(focus, &repeated);
+    flushDeletes();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(answers.isEmpty());
+
+    QTest::keyClick(focus, Qt::Key_Return);
+    flushDeletes();
+    EXPECT_EQ(answers, QStringList{MessageBoxEvent::MESSAGEBOX_OK});
+    EXPECT_TRUE(box.isNull());
 }
 
 TEST_F(MessageBoxTest, ABoxShownWhileAScreenSlidesInIsCentredOnTheWindow)

@@ -44,8 +44,6 @@
 
 namespace {
 
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
-
 class CustomerRoadTest : public devserver::SkinnedRoadTest
 {
 protected:
@@ -63,12 +61,6 @@ protected:
         fixture::resetSession();
     }
 
-    template<class T>
-    T *top() const
-    {
-        return qobject_cast<T *>(nav()->activeView());
-    }
-
     // The one box on show with that title, else null.
     MessageBox *box(const QString &title) const
     {
@@ -77,13 +69,6 @@ protected:
                 return b;
         }
         return nullptr;
-    }
-
-    static void click(QWidget *widget, QPoint at = {})
-    {
-        ASSERT_TRUE(widget);
-        ASSERT_TRUE(widget->isVisible()) << widget->metaObject()->className();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
     // Clicks a text box, selects what it holds and types over it.

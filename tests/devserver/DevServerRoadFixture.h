@@ -43,6 +43,9 @@
 #include <functional>
 #include <memory>
 
+// Runs the event loop until the condition holds; fails the test after 10 s.
+#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
+
 namespace devserver {
 
 // The delivery page's photo field tells that this machine has no camera: the
@@ -131,6 +134,19 @@ protected:
     ui::Navigator *nav() const { return window->navigator(); }
     ui::View *active() const { return nav()->activeView(); }
     AccueilView *home() const { return qobject_cast<AccueilView *>(nav()->activeView()); }
+    template<class T>
+    T *top() const
+    {
+        return qobject_cast<T *>(nav()->activeView());
+    }
+
+    // A tap on a widget on show, at its centre unless told.
+    static void click(QWidget *widget, QPoint at = {})
+    {
+        ASSERT_TRUE(widget);
+        ASSERT_TRUE(widget->isVisible()) << widget->metaObject()->className();
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
+    }
 
     // Taps the home tile of that label, as a finger would, once the home
     // screen shows it; false when it never does.

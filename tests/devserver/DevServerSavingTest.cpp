@@ -36,8 +36,6 @@
 
 namespace {
 
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
-
 class DevServerSavingTest : public devserver::LoginRoadTest
 {
 protected:

@@ -128,22 +128,26 @@ TEST_F(DevServerTest, TheDevelopmentPositionPassesTheConfigurationTest)
     window->navigator()->pushView<ConfigurationView>();
     auto *config = qobject_cast<ConfigurationView *>(window->navigator()->activeView());
     ASSERT_TRUE(config);
-    config->sendPosition()->setChecked(true);
+    QTest::mouseClick(config->sendPosition(), Qt::LeftButton);
+    ASSERT_TRUE(config->sendPosition()->isChecked());
     auto lastBox = [&]() -> MessageBox * {
         const QList<MessageBox *> shown = messageboxes::shown(window.get());
         return shown.isEmpty() ? nullptr : shown.last();
     };
     // Pressed until the route has given its first position.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    auto answerBox = [&] {
         if (MessageBox *b = lastBox())
-            b->dispose();
-        config->geolocTest()->click();
+            QTest::mouseClick(b->okayBtn(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        answerBox();
+        QTest::mouseClick(config->geolocTest(), Qt::LeftButton);
         return gps->Latitude() != 0 || QTest::qWaitFor([&] { return gps->Latitude() != 0; }, 300);
     }, 8000));
-    if (MessageBox *b = lastBox())
-        b->dispose();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    config->geolocTest()->click();
+    answerBox();
+    ASSERT_EQ(lastBox(), nullptr);
+    QTest::mouseClick(config->geolocTest(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return lastBox() && lastBox()->title() == QStringLiteral("G\u00e9olocalis\u00e9"); }, 5000));
 
     gps->isActiveGeoloc = false;

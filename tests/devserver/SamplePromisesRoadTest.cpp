@@ -35,8 +35,6 @@
 
 namespace {
 
-#define WAIT_FOR(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 10000)) << #condition
-
 class SamplePromisesRoadTest : public devserver::ListRoadTest
 {
 protected:
@@ -44,19 +42,6 @@ protected:
     {
         disposeBoxes();
         devserver::ListRoadTest::TearDown();
-    }
-
-    template<class T>
-    T *top() const
-    {
-        return qobject_cast<T *>(nav()->activeView());
-    }
-
-    static void click(QWidget *widget, QPoint at = {})
-    {
-        ASSERT_TRUE(widget);
-        ASSERT_TRUE(widget->isVisible()) << widget->metaObject()->className();
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
     // A tap on the entry of that label in the list popup on show.

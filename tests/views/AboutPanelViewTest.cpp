@@ -78,7 +78,7 @@ TEST_F(AboutPanelViewTest, BackKeyLeavesTheAboutModeOnly)
 TEST_F(AboutPanelViewTest, AcceptTellsTheServerAndUncoversHome)
 {
     AboutPanelView *view = open(QVariantMap{{QStringLiteral("disclaime"), true}});
-    view->accepterButton()->click();
+    QTest::mouseClick(view->accepterButton(), Qt::LeftButton);
     EXPECT_EQ(active()->objectName(), "AccueilView");
     WAIT_UNTIL((int(gateway.calls(QStringLiteral("acceptDisclaimer")).size())) == (1));
     EXPECT_TRUE(gateway.calls(QStringLiteral("deconnexion")).isEmpty());
@@ -87,7 +87,7 @@ TEST_F(AboutPanelViewTest, AcceptTellsTheServerAndUncoversHome)
 TEST_F(AboutPanelViewTest, RefuseEndsTheSession)
 {
     AboutPanelView *view = open(QVariantMap{{QStringLiteral("disclaime"), true}});
-    view->refuserButton()->click();
+    QTest::mouseClick(view->refuserButton(), Qt::LeftButton);
     EXPECT_EQ(active()->objectName(), "LoginView");
     EXPECT_EQ(nav->length(), 1);
     WAIT_UNTIL((int(gateway.calls(QStringLiteral("deconnexion")).size())) == (1));

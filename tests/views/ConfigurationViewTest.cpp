@@ -112,7 +112,7 @@ TEST_F(ConfigurationViewTest, OkStoresTheSettingsAndArmsTheTimer)
     view->sendPositionRepeat()->setChecked(true);
     view->HSrepeatTime()->setValue(5);
     view->HSFlashageSendingTime()->setValue(25);
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
 
     EXPECT_EQ(active()->objectName(), "MenuView");
     const store::LocalStore *config = store("config");
@@ -137,7 +137,7 @@ TEST_F(ConfigurationViewTest, OkStoresTheSettingsAndArmsTheTimer)
     // Periodic sending off: the timer stops.
     view = open();
     view->sendPositionRepeat()->setChecked(false);
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     EXPECT_FALSE(gps->periodicTimer()->isActive());
 }
 
@@ -148,7 +148,7 @@ TEST_F(ConfigurationViewTest, CancelAndBackWriteNothing)
         view->sendPosition()->setChecked(true);
         view->HSFlashageSendingTime()->setValue(40);
         if (i == 0)
-            view->cancelButton()->click();
+            QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
         else
             window->dispatchKey(Qt::Key_Back);
         EXPECT_EQ(active()->objectName(), "MenuView");
@@ -165,7 +165,7 @@ TEST_F(ConfigurationViewTest, OkWithoutRememberingErasesThePassword)
     WAIT_UNTIL(written);
     ConfigurationView *view = open();
     view->savePass()->setChecked(false);
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     EXPECT_FALSE(store("login")->value(QStringLiteral("saved")).toBool());
     bool read = false;
     QString secret = QStringLiteral("unread");
@@ -188,7 +188,7 @@ TEST_F(ConfigurationViewTest, WipeKeepsLoginConfigAndListSettings)
     ASSERT_TRUE(menu->flush());
 
     ConfigurationView *view = open();
-    view->SOClear()->click();
+    QTest::mouseClick(view->SOClear(), Qt::LeftButton);
     EXPECT_TRUE(MobileSharedObject::getLocal(QStringLiteral("menu"))->isEmpty());
     for (const char *name : {"login", "config", "configContexte_C1"})
         EXPECT_EQ(store(name)->value(QStringLiteral("k")).toString(), "v") << name;
@@ -199,7 +199,7 @@ TEST_F(ConfigurationViewTest, WipeKeepsLoginConfigAndListSettings)
 TEST_F(ConfigurationViewTest, PositionTestWithoutPermissionChangesNothing)
 {
     ConfigurationView *view = open();
-    view->geolocTest()->click();
+    QTest::mouseClick(view->geolocTest(), Qt::LeftButton);
     EXPECT_EQ(lastBoxTitle(), "D\u00e9sactiv\u00e9 progiciel");
     EXPECT_EQ(boxes().last()->message(), "Vous n'avez pas autoris\u00e9 la transmission de votre position.");
     EXPECT_EQ(boxes().last()->icon(), Ressources::IC_INFO);
@@ -219,7 +219,7 @@ TEST_F(ConfigurationViewTest, PositionTestWithoutFixOrSensor)
         Sensor::present() = c.sensor;
         ConfigurationView *view = open();
         view->sendPosition()->setChecked(true);
-        view->geolocTest()->click();
+        QTest::mouseClick(view->geolocTest(), Qt::LeftButton);
         EXPECT_EQ(lastBoxTitle(), c.title);
         EXPECT_TRUE(ctx->gpsManager->isActiveGeoloc);
         boxes().last()->dispose();
@@ -236,7 +236,7 @@ TEST_F(ConfigurationViewTest, PositionTestSaysSentOnlyOnceTheServerAnswered)
     gateway.delay(QStringLiteral("sendCommand"), 300);
     ConfigurationView *view = open();
     view->sendPosition()->setChecked(true);
-    view->geolocTest()->click();
+    QTest::mouseClick(view->geolocTest(), Qt::LeftButton);
     EXPECT_TRUE(boxes().isEmpty()); // not before the answer
     EXPECT_TRUE(ctx->lastGPSSent().isEmpty()) << "the last sent time moved before the server answered";
     EXPECT_EQ(view->idLastGPS()->text(), ConfigurationView::lLastGPS + QStringLiteral("aucun"));
@@ -263,7 +263,7 @@ TEST_F(ConfigurationViewTest, PositionTestFaultSaysItFailed)
                   QStringLiteral("d"));
     ConfigurationView *view = open();
     view->sendPosition()->setChecked(true);
-    view->geolocTest()->click();
+    QTest::mouseClick(view->geolocTest(), Qt::LeftButton);
     WAIT_UNTIL(!boxes().isEmpty());
     EXPECT_NE(lastBoxTitle(), "G\u00e9olocalis\u00e9");
     EXPECT_TRUE(boxes().last()->message().contains(QLatin1String("refus")));

@@ -420,7 +420,7 @@ TEST_F(FicheViewTest, Pages)
         EXPECT_EQ(shown(fiche, QStringLiteral("OK")), page == fiche->lastPageDispo());
     };
     expectPage(1);
-    fiche->nextPage();
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
     expectPage(2);
 
     // An answer hides the title of page 3, then of page 4.
@@ -431,7 +431,7 @@ TEST_F(FicheViewTest, Pages)
     waitCall(QStringLiteral("ficheEvenement"), 0);
     WAIT_UNTIL(!fiche->component(QStringLiteral("T3"))->properties()->visible);
     EXPECT_EQ(fiche->lastPageDispo(), 4);
-    fiche->nextPage(); // skips the hidden page 3
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton); // skips the hidden page 3
     expectPage(4);
 
     auto shrink = samples::content();
@@ -440,10 +440,9 @@ TEST_F(FicheViewTest, Pages)
     fiche->serverEvent(fiche->component(QStringLiteral("F4"))->getServerEvent());
     WAIT_UNTIL(fiche->lastPageDispo() == 2);
     expectPage(2); // brought back to the new last page, with OK
-    fiche->previousPage();
+    QTest::mouseClick(fiche->precBlock(), Qt::LeftButton);
     expectPage(1);
-    fiche->previousPage();
-    expectPage(1);
+    EXPECT_FALSE(fiche->precBlock()->isVisible()) << "no page before the first";
 }
 
 TEST_F(FicheViewTest, CaptionsStandAboveTheirFields)
@@ -464,7 +463,7 @@ TEST_F(FicheViewTest, MandatoryChecks)
     FicheView *fiche = open(customer());
     ASSERT_NE(fiche, nullptr);
     // The server filled the mandatory name: the page check stops the user.
-    fiche->nextPage();
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
     EXPECT_EQ(fiche->currentPage(), 1);
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().last()->title(), QStringLiteral("Attention"));
@@ -479,7 +478,7 @@ TEST_F(FicheViewTest, MandatoryChecks)
     EXPECT_FALSE(fiche->checkValidationFields());
     boxes().last()->dispose();
     nom->textInput()->setText(QStringLiteral("DUPONT ET FILS"));
-    fiche->nextPage();
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
     EXPECT_EQ(fiche->currentPage(), 2);
     EXPECT_TRUE(boxes().isEmpty());
 }
@@ -519,7 +518,7 @@ TEST_F(FicheViewTest, MandatoryFieldsTypedInAndRefused)
     echo->donnees->dense << amf::Value(samples::donnee(QStringLiteral("VILLE"), QStringLiteral("GRENOBLE")));
     gateway.answer(QStringLiteral("ficheEvenement"), amf::Value(amf::ObjectPtr(samples::reponse(echo))));
     QTest::mouseClick(ville->textInput(), Qt::LeftButton);
-    ville->textInput()->selectAll();
+    QTest::keyClick(ville->textInput(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(ville->textInput(), QStringLiteral("grenoble"));
     QTest::keyClick(ville->textInput(), Qt::Key_Tab);
     waitCall(QStringLiteral("ficheEvenement"), 0);
@@ -656,7 +655,7 @@ TEST_F(FicheViewTest, MessageCommands)
         gateway.clearScript(QStringLiteral("ficheEvenement"));
         QPushButton *b = button(boxes().last(), QString::fromLatin1(c.press));
         ASSERT_NE(b, nullptr);
-        b->click();
+        QTest::mouseClick(b, Qt::LeftButton);
         if (c.reply) {
             const auto event = eventOf(waitCall(QStringLiteral("ficheEvenement"), before + 1));
             ASSERT_TRUE(event);
@@ -706,7 +705,7 @@ TEST_F(FicheViewTest, TwoPageFormScreenshots)
     // Captions, fields and buttons read at arm's length.
     EXPECT_GE(readabletext::expectAtLeast(window.get()), 5);
     dynamic_cast<ZunoTextBoxIOS *>(fiche->component(QStringLiteral("NOM")))->textInput()->setText(QStringLiteral("DUPONT ET FILS"));
-    fiche->nextPage();
+    QTest::mouseClick(fiche->nextBlock(), Qt::LeftButton);
     ASSERT_EQ(fiche->currentPage(), 2);
     QCoreApplication::processEvents();
     saveScreenshot(QStringLiteral("fiche-page2.png"));
@@ -737,12 +736,12 @@ TEST_F(FicheViewTest, CancelAsksOnlyOnPagedForms)
     paged->cancel();
     ASSERT_EQ(boxes().size(), 1);
     EXPECT_EQ(boxes().last()->message(), QStringLiteral("Confirmez-vous l'annulation?"));
-    button(boxes().last(), QStringLiteral("Non"))->click();
+    QTest::mouseClick(button(boxes().last(), QStringLiteral("Non")), Qt::LeftButton);
     QTest::qWait(20);
     EXPECT_EQ(active(), paged);
     EXPECT_EQ(gateway.calls(QStringLiteral("ficheEvenement")).size(), 1);
     paged->cancel();
-    button(boxes().last(), QStringLiteral("Oui"))->click();
+    QTest::mouseClick(button(boxes().last(), QStringLiteral("Oui")), Qt::LeftButton);
     WAIT_UNTIL(active() && active()->objectName() == QStringLiteral("LoginView"));
     waitCall(QStringLiteral("ficheEvenement"), 1);
 }

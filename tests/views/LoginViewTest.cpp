@@ -84,13 +84,25 @@ protected:
     // Waits for the remembered password's read to come back.
     void settle() { QCoreApplication::processEvents(); QCoreApplication::processEvents(); }
 
+    // Types over what a field holds, as a person does.
+    static void typeOver(QLineEdit *field, const QString &text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
     void fillAndConnect(const QString &user, const QString &password, const QString &client)
     {
         ASSERT_TRUE(login());
-        login()->login()->setText(user);
-        login()->pwd()->setText(password);
-        login()->societe()->setText(client);
-        login()->connectButton()->click();
+        typeOver(login()->login(), user);
+        typeOver(login()->pwd(), password);
+        typeOver(login()->societe(), client);
+        ASSERT_EQ(login()->login()->text(), user);
+        ASSERT_EQ(login()->pwd()->text(), password);
+        ASSERT_EQ(login()->societe()->text(), client);
+        QTest::mouseClick(login()->connectButton(), Qt::LeftButton);
     }
 
     QList<MessageBox *> boxes() const { return messageboxes::shown(window.get()); }
@@ -471,7 +483,7 @@ TEST_F(LoginViewTest, TheSilentRetryKeepsTheButtonAndTheRetrysSessionAndIgnoresT
     // Enter in a field, starts nothing.
     ASSERT_TRUE(login());
     EXPECT_FALSE(login()->connectButton()->isEnabled());
-    login()->connectButton()->click();
+    QTest::mouseClick(login()->connectButton(), Qt::LeftButton);
     login()->startLogin();
     QTest::keyClick(login()->pwd(), Qt::Key_Return);
 
@@ -561,7 +573,7 @@ TEST_F(LoginViewTest, ARememberedPasswordLeavesNoTraceInTheAppsFiles)
     EXPECT_EQ(sentRequest(0)->password, marker.toUpper());
 
     // Out and back to the login screen, which fills the password again.
-    qobject_cast<AccueilView *>(window->navigator()->activeView())->closeButton()->click();
+    QTest::mouseClick(qobject_cast<AccueilView *>(window->navigator()->activeView())->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return login() && login()->pwd()->text() == marker.toUpper(); }));
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

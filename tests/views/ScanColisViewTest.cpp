@@ -73,19 +73,19 @@ TEST_F(ScanColisViewTest, PushedWithoutDataOpensAFreeScanTitledByTheModule)
 TEST_F(ScanColisViewTest, OkOnAnEmptyScanIsRefused)
 {
     ScanColisView *view = open();
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     MessageBox *box = onlyBox("Aucun colis flashé");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->message(), "Il n'y a aucun colis flashé. Validation impossible.");
     EXPECT_EQ(box->type(), MessageBox::MB_OK);
     EXPECT_EQ(box->icon(), Ressources::IC_ALERT);
-    box->okayBtn()->click();
+    QTest::mouseClick(box->okayBtn(), Qt::LeftButton);
     EXPECT_EQ(active(), view);
     EXPECT_TRUE(pool->MissionsPool.isEmpty());
 
     // A key the pool lacks opens an empty mission: the same answer.
     nav->popView();
-    openMission(4242)->okButton()->click();
+    QTest::mouseClick(openMission(4242)->okButton(), Qt::LeftButton);
     ASSERT_TRUE(onlyBox("Aucun colis flashé"));
 }
 
@@ -97,20 +97,20 @@ TEST_F(ScanColisViewTest, OkWithMissingParcelsAsksAndYesValidates)
     EXPECT_TRUE(view->scanColis()->bcTierInfos()->isVisible());
 
     // None scanned still asks.
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     MessageBox *box = onlyBox("Colis manquants");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->message(), "Des colis n'ont pas été flashés. Souhaitez-vous tout de même valider ?");
     EXPECT_EQ(box->type(), MessageBox::MB_YESNO);
-    box->noBtn()->click();
+    QTest::mouseClick(box->noBtn(), Qt::LeftButton);
     EXPECT_EQ(active(), view);
     EXPECT_FALSE(m->IsProcessed);
 
     type(view, "A1");
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     box = onlyBox("Colis manquants");
     ASSERT_TRUE(box);
-    box->yesBtn()->click();
+    QTest::mouseClick(box->yesBtn(), Qt::LeftButton);
     EXPECT_NE(active(), view);
     EXPECT_TRUE(m->IsProcessed);
     EXPECT_EQ(m->State, Mission::STATE_PENDING);
@@ -123,7 +123,7 @@ TEST_F(ScanColisViewTest, OkWithEveryParcelScannedValidatesAtOnce)
     ScanColisView *view = open();
     type(view, "F1");
     type(view, "F2");
-    view->okButton()->click();
+    QTest::mouseClick(view->okButton(), Qt::LeftButton);
     EXPECT_TRUE(boxes().isEmpty());
     EXPECT_NE(active(), view);
     ASSERT_EQ(pool->MissionsPool.size(), 1);
@@ -166,16 +166,16 @@ TEST_F(ScanColisViewTest, CancelWithYesPutsEveryParcelBack)
     type(view, "A2");
     ASSERT_NE(scansOf(*m), before);
 
-    view->cancelButton()->click();
+    QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
     MessageBox *box = onlyBox("Annuler");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->message(), "Confirmez-vous l'annulation?");
     EXPECT_EQ(box->icon(), Ressources::IC_HELP);
-    box->noBtn()->click();
+    QTest::mouseClick(box->noBtn(), Qt::LeftButton);
     EXPECT_EQ(active(), view);
 
-    view->cancelButton()->click();
-    onlyBox("Annuler")->yesBtn()->click();
+    QTest::mouseClick(view->cancelButton(), Qt::LeftButton);
+    QTest::mouseClick(onlyBox("Annuler")->yesBtn(), Qt::LeftButton);
     EXPECT_NE(active(), view);
     EXPECT_EQ(scansOf(*m), before);
     EXPECT_EQ(m->ColisList().at(1)->AnomalieEvt(), damaged);
@@ -192,12 +192,12 @@ TEST_F(ScanColisViewTest, BackOnAFreeScanAsksBeforeDroppingIt)
     // Back again while the question shows leaves nothing.
     window->dispatchKey(Qt::Key_Back);
     EXPECT_EQ(active(), view);
-    box->noBtn()->click();
+    QTest::mouseClick(box->noBtn(), Qt::LeftButton);
     EXPECT_EQ(active(), view);
     EXPECT_EQ(view->viewModel()->NbColisTotal(), 1);
 
     window->dispatchKey(Qt::Key_Back);
-    onlyBox("Annuler")->yesBtn()->click();
+    QTest::mouseClick(onlyBox("Annuler")->yesBtn(), Qt::LeftButton);
     EXPECT_NE(active(), view);
     EXPECT_TRUE(pool->MissionsPool.isEmpty());
 
@@ -270,7 +270,7 @@ TEST_F(ScanColisViewTest, EraseButtonShowsTheModeAndComesBackAfterOneCode)
     ScanColisView *view = openMission(501);
     type(view, "A1");
     EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48);
-    view->menuErase()->click();
+    QTest::mouseClick(view->menuErase(), Qt::LeftButton);
     EXPECT_EQ(view->iconEraseClass(), Ressources::icon_erase_48_highlight);
     EXPECT_TRUE(view->scanColis()->tiBarcode()->hasFocus());
     type(view, "A1");
@@ -291,21 +291,21 @@ TEST_F(ScanColisViewTest, RecapAndResetFromTheButtonsAndTheMenu)
     ScanColisView *view = openMission(501);
     type(view, "A1");
     ScanColis *scan = view->scanColis();
-    view->menuInfo()->click();
+    QTest::mouseClick(view->menuInfo(), Qt::LeftButton);
     EXPECT_TRUE(scan->showRecap());
     view->viewMenuItems().at(1)->trigger();
     EXPECT_FALSE(scan->showRecap());
     view->viewMenuItems().at(2)->trigger();
     EXPECT_TRUE(scan->showRecap());
 
-    view->menuDeleteAll()->click();
+    QTest::mouseClick(view->menuDeleteAll(), Qt::LeftButton);
     MessageBox *box = onlyBox("Réinitialisation flashage");
     ASSERT_TRUE(box);
     EXPECT_EQ(box->message(), "Confirmez-vous la réinitialisation du Flashage?");
-    box->noBtn()->click();
+    QTest::mouseClick(box->noBtn(), Qt::LeftButton);
     EXPECT_EQ(m->NbScannedColis(), 1);
-    view->menuDeleteAll()->click();
-    onlyBox("Réinitialisation flashage")->yesBtn()->click();
+    QTest::mouseClick(view->menuDeleteAll(), Qt::LeftButton);
+    QTest::mouseClick(onlyBox("Réinitialisation flashage")->yesBtn(), Qt::LeftButton);
     EXPECT_EQ(m->NbScannedColis(), 0);
     EXPECT_EQ(scan->NbColisTotal(), 3);
 }
@@ -317,7 +317,7 @@ TEST_F(ScanColisViewTest, AMessageBoxKeepsItsFocus)
     TrelmoTextInput *input = view->scanColis()->tiBarcode();
     ASSERT_TRUE(input->hasFocus());
     QTest::keyClicks(input, "A1");
-    view->menuDeleteAll()->click();
+    QTest::mouseClick(view->menuDeleteAll(), Qt::LeftButton);
     MessageBox *box = onlyBox("Réinitialisation flashage");
     ASSERT_TRUE(box);
     // The box took the focus: the code typed so far is processed, and the
@@ -328,7 +328,7 @@ TEST_F(ScanColisViewTest, AMessageBoxKeepsItsFocus)
     EXPECT_TRUE(input->text().isEmpty());
     EXPECT_FALSE(input->hasFocus());
     EXPECT_TRUE(box->yesBtn()->hasFocus());
-    box->noBtn()->click();
+    QTest::mouseClick(box->noBtn(), Qt::LeftButton);
     EXPECT_TRUE(input->hasFocus()) << "the scanner's next code lands in the input";
 }
 
@@ -377,10 +377,10 @@ TEST_F(ScanColisViewTest, ScreenshotsOfScansEraseModeAndRecap)
     for (TrelmoRadioButton *b : view->scanColis()->eventButtons()) {
         EXPECT_GE(QFontInfo(b->font()).pixelSize(), 15);
     }
-    view->menuErase()->click();
+    QTest::mouseClick(view->menuErase(), Qt::LeftButton);
     saveScreenshot(QStringLiteral("scan_colis_erase.png"));
-    view->menuErase()->click();
-    view->menuInfo()->click();
+    QTest::mouseClick(view->menuErase(), Qt::LeftButton);
+    QTest::mouseClick(view->menuInfo(), Qt::LeftButton);
     view->scanColis()->idNonScanne()->setChecked(false);
     saveScreenshot(QStringLiteral("scan_colis_recap.png"));
     EXPECT_EQ(view->scanColis()->listingDataProvider()->rowCount(), 4);

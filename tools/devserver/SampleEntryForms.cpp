@@ -1,6 +1,7 @@
 #include "platform/amf/Ptr.h"
 #include "SampleEntryForms.h"
 
+#include "SampleListTools.h"
 #include "SampleLists.h"
 
 #include "SampleFormParts.h"
@@ -18,6 +19,8 @@
 
 namespace {
 
+using sampleform::isOkClick;
+using sampleform::isProgram;
 using sampleform::reponseWithContent;
 
 struct Field
@@ -51,16 +54,6 @@ const Field kSearchFields[] = {
     {"BOK", "Button", "", "Rechercher", "OK"},
 };
 
-bool same(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// ".w" or not, any case.
-bool isProgram(const QString &program, const QString &wanted)
-{
-    return same(program, wanted) || same(program, wanted.section(QLatin1Char('.'), 0, 0));
-}
 
 
 template<std::size_t N>
@@ -89,34 +82,6 @@ QString valueOf(const amf::Ptr<Client_Fiche_Evenement> &event, const char *id)
             found = f->valeur;
     }
     return found;
-}
-
-// The staff rows one of whose value cells (not the nine trailing ones) holds
-// the text, any case.
-amf::ArrayPtr staffHolding(const amf::ArrayPtr &rows, const QString &text)
-{
-    if (!rows || text.isEmpty())
-        return rows;
-    QList<amf::Value> kept;
-    for (const amf::Value &row : std::as_const(rows->dense)) {
-        const amf::ArrayPtr cells = row.toArray();
-        for (qsizetype i = 0; cells && i + 9 < cells->dense.size(); ++i) {
-            const amf::Value &cell = cells->dense.at(i);
-            if (cell.isString() && cell.toString().contains(text, Qt::CaseInsensitive)) {
-                kept.append(row);
-                break;
-            }
-        }
-    }
-    return amf::makeList(kept);
-}
-
-bool isOkClick(const amf::Ptr<Client_Fiche_Evenement> &event)
-{
-    if (!event || !event->composants || event->composants->dense.isEmpty())
-        return false;
-    const auto last = event->composants->dense.last().as<Client_Composant_Evenement>();
-    return last && last->champ == QLatin1String("BOK") && last->evenement == QLatin1String("C");
 }
 
 } // namespace
@@ -161,7 +126,7 @@ bool SampleEntryForms::answer(const QString &operation, const QList<amf::Value> 
         const QString text = valueOf(event, "NOM").trimmed();
         reponse->FicheContent()->parentRecId = text.isEmpty() ? QStringLiteral("1") : SEARCH_ID + text;
         auto rows = SampleLists::list(QStringLiteral("salaries_sv"), QString());
-        rows->donnees = staffHolding(rows->donnees, text);
+        rows->donnees = SampleListTools::rowsHolding(rows->donnees, text);
         reponse->setSuiviContent(rows);
         *result = amf::Value(reponse);
         return true;

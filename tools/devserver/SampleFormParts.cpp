@@ -1,6 +1,8 @@
 #include "SampleFormParts.h"
 
 #include "frontal/RemoteObjectFactory.h"
+#include "frontal/remotevalues/Client_Composant_Evenement.h"
+#include "frontal/remotevalues/Client_Fiche_Evenement.h"
 #include "frontal/remotevalues/Serveur_Composant.h"
 #include "frontal/remotevalues/Serveur_Fiche_Content.h"
 #include "frontal/remotevalues/Serveur_Fiche_Donnee.h"
@@ -9,6 +11,20 @@
 #include "frontal/remotevalues/Serveur_Reponse.h"
 
 namespace sampleform {
+
+bool isProgram(const QString &program, const QString &wanted)
+{
+    return program.compare(wanted, Qt::CaseInsensitive) == 0
+        || program.compare(wanted.section(QLatin1Char('.'), 0, 0), Qt::CaseInsensitive) == 0;
+}
+
+bool isOkClick(const amf::Ptr<Client_Fiche_Evenement> &event)
+{
+    if (!event || !event->composants || event->composants->dense.isEmpty())
+        return false;
+    const auto last = event->composants->dense.last().as<Client_Composant_Evenement>();
+    return last && last->champ == QLatin1String("BOK") && last->evenement == QLatin1String("C");
+}
 
 amf::Ptr<Serveur_Reponse> reponseWithContent()
 {

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Client_Fiche_Evenement;
 class Serveur_Composant;
 class Serveur_Fiche_Content;
 class Serveur_Fiche_Donnee;
@@ -16,6 +17,12 @@ namespace sampleform {
 
 // An answer of the edition with a form content of its own, its lists made.
 amf::Ptr<Serveur_Reponse> reponseWithContent();
+
+// The form's program asked for, with its ".w" or without, any case.
+bool isProgram(const QString &program, const QString &wanted);
+
+// The event is a click on the form's OK button ("BOK"), its last field.
+bool isOkClick(const amf::Ptr<Client_Fiche_Evenement> &event);
 
 // A field's value as the server sends it.
 amf::Ptr<Serveur_Fiche_Donnee> value(const QString &champ, const QString &valeur);

@@ -22,6 +22,7 @@
 
 namespace {
 
+using sampleform::isOkClick;
 using sampleform::reponseWithContent;
 using sampleform::value;
 
@@ -41,10 +42,6 @@ amf::Ptr<Client_Composant_Evenement> fieldEvent(const amf::Ptr<Client_Fiche_Even
     return items.value(i < 0 ? items.size() + i : i).as<Client_Composant_Evenement>();
 }
 
-bool isOk(const amf::Ptr<Client_Composant_Evenement> &field)
-{
-    return field && field->champ == QLatin1String("BOK") && field->evenement == QLatin1String("C");
-}
 
 
 
@@ -169,7 +166,7 @@ bool SampleFormRecords::handles(const QString &operation, const QList<amf::Value
     const auto event = arguments.value(0).as<Client_Fiche_Evenement>();
     if (!event)
         return false;
-    if (same(event->sProg, CONTACTS) || isOk(fieldEvent(event, -1)))
+    if (same(event->sProg, CONTACTS) || isOkClick(event))
         return true;
     const auto first = fieldEvent(event, 0);
     return first && (first->champ == QLatin1String("PAYEUR") || first->champ == QLatin1String("BCONT"));
@@ -196,10 +193,10 @@ bool SampleFormRecords::answer(const QString &operation, const QList<amf::Value>
     const auto event = arguments.value(0).as<Client_Fiche_Evenement>();
     if (same(event->sProg, CONTACTS)) {
         // The contacts are saved as they come.
-        *result = amf::Value(isOk(fieldEvent(event, -1)) ? reponseWithContent() : RemoteObjectFactory::serveur_reponse());
+        *result = amf::Value(isOkClick(event) ? reponseWithContent() : RemoteObjectFactory::serveur_reponse());
         return true;
     }
-    if (isOk(fieldEvent(event, -1))) {
+    if (isOkClick(event)) {
         *result = validate(arguments.value(0));
         return true;
     }
@@ -355,7 +352,7 @@ void SampleFormRecords::complete(const QString &operation, const QList<amf::Valu
     const auto content = reponse ? reponse->FicheContent() : nullptr;
     // The list's "Ouvrir" asks for "clt_maj.w", its processes' windows for "clt_maj".
     if (!config || !content
-        || !(same(config->programme, CUSTOMER) || same(config->programme, CUSTOMER.section(QLatin1Char('.'), 0, 0))))
+        || !sampleform::isProgram(config->programme, CUSTOMER))
         return;
 
     insertFields(content, QStringLiteral("CP"),

@@ -31,8 +31,7 @@ const QString kCustomerProgram = QStringLiteral("clt_maj.w");
 // The list's "Ouvrir" asks for "clt_maj.w", its processes' windows for "clt_maj".
 bool isCustomerProgram(const QString &program)
 {
-    return program.compare(kCustomerProgram, Qt::CaseInsensitive) == 0
-        || program.compare(QLatin1String("clt_maj"), Qt::CaseInsensitive) == 0;
+    return sampleform::isProgram(program, kCustomerProgram);
 }
 
 struct Field

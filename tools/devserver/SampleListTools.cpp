@@ -32,27 +32,6 @@ QString cellText(const amf::Value &v)
     return v.isString() ? v.toString() : QString();
 }
 
-// Rows that hold the text in one of their value cells (the nine trailing
-// cells are not searched), any case.
-amf::ArrayPtr rowsHolding(const amf::ArrayPtr &rows, const QString &text)
-{
-    if (!rows || text.isEmpty())
-        return rows;
-    QList<amf::Value> kept;
-    for (const amf::Value &row : rows->dense) {
-        const amf::ArrayPtr cells = row.toArray();
-        if (!cells)
-            continue;
-        for (qsizetype i = 0; i + 9 < cells->dense.size(); ++i) {
-            if (cellText(cells->dense.at(i)).contains(text, Qt::CaseInsensitive)) {
-                kept.append(row);
-                break;
-            }
-        }
-    }
-    return amf::makeList(kept);
-}
-
 // The customers' saved requests: every customer, or every fifth (the ones
 // "to call back").
 void customerRequests(Serveur_Suivi_Content &c, const QString &parametres)
@@ -155,4 +134,23 @@ bool SampleListTools::answer(const QString &operation, const QList<amf::Value> &
     }
     *result = operation == QLatin1String("selectionMultiple") ? carriers(*config) : closing(*config);
     return true;
+}
+
+amf::ArrayPtr SampleListTools::rowsHolding(const amf::ArrayPtr &rows, const QString &text)
+{
+    if (!rows || text.isEmpty())
+        return rows;
+    QList<amf::Value> kept;
+    for (const amf::Value &row : rows->dense) {
+        const amf::ArrayPtr cells = row.toArray();
+        if (!cells)
+            continue;
+        for (qsizetype i = 0; i + 9 < cells->dense.size(); ++i) {
+            if (cellText(cells->dense.at(i)).contains(text, Qt::CaseInsensitive)) {
+                kept.append(row);
+                break;
+            }
+        }
+    }
+    return amf::makeList(kept);
 }

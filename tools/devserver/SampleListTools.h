@@ -15,4 +15,7 @@ public:
     // arguments: the user first, then the operation's own.
     static bool answer(const QString &operation, const QList<amf::Value> &arguments, amf::Value *result,
                        QString *fault);
+    // The rows that hold the text in one of their value cells (the nine
+    // trailing cells are not searched), any case; all of them for no text.
+    static amf::ArrayPtr rowsHolding(const amf::ArrayPtr &rows, const QString &text);
 };

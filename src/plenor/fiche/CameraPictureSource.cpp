@@ -2,15 +2,10 @@
 
 #include <QCamera>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QImageCapture>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
@@ -24,7 +19,6 @@ CameraPictureSource::CameraPictureSource(QObject *parent)
 CameraPictureSource::~CameraPictureSource()
 {
     delete m_dialog;
-    delete m_chooser;
 }
 
 bool CameraPictureSource::cameraAvailable() const
@@ -84,42 +78,4 @@ void CameraPictureSource::capture(QWidget *over)
     });
     camera->start();
     dialog->show();
-}
-
-QString CameraPictureSource::startFolder()
-{
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (!pictures.isEmpty() && QFileInfo(pictures).isDir())
-        return pictures;
-    return QDir::homePath();
-}
-
-void CameraPictureSource::browse(QWidget *over)
-{
-    delete m_chooser;
-    QWidget *window = over ? over->window() : nullptr;
-    auto *chooser = new QFileDialog(window, QString(), startFolder(), QStringLiteral("Images (*.jpg)"));
-    m_chooser = chooser;
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    chooser->setFileMode(QFileDialog::ExistingFile);
-    chooser->setAcceptMode(QFileDialog::AcceptOpen);
-#if !defined(Q_OS_ANDROID) && !defined(Q_OS_IOS)
-    // A desktop's own chooser is sized for a desktop; Qt's fits the phone
-    // window once its side bar of places is put away.
-    chooser->setOption(QFileDialog::DontUseNativeDialog);
-    chooser->setViewMode(QFileDialog::List);
-    if (auto *places = chooser->findChild<QWidget *>(QStringLiteral("sidebar")))
-        places->hide();
-    if (window) {
-        chooser->setMinimumSize(0, 0);
-        chooser->setGeometry(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
-    }
-#endif
-    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &path) {
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            return;
-        emit fileChosen(file.readAll());
-    });
-    chooser->open();
 }

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QImage>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class QFileDialog;
 class QWidget;
 
 // Where a picture field gets its pictures: the device camera, or a chosen
@@ -19,6 +21,7 @@ public:
     explicit PictureSource(QObject *parent = nullptr)
         : QObject(parent)
     {}
+    ~PictureSource() override;
 
     // A new source for a field: the camera source unless a test set another.
     static PictureSource *create(QObject *parent);
@@ -32,8 +35,12 @@ public:
     // or cancelled(). A source that cannot start throws std::runtime_error.
     virtual void capture(QWidget *over) = 0;
     // Lets the user choose a JPEG file ("Images (*.jpg)"); its bytes come as
-    // fileChosen(), nothing when the user gives up.
-    virtual void browse(QWidget *over) = 0;
+    // fileChosen(), nothing when the user gives up. The chooser fills the
+    // window of `over` and starts in startFolder().
+    virtual void browse(QWidget *over);
+
+    // Where the file chooser starts: the user's pictures folder, else home.
+    static QString startFolder();
 
 signals:
     // The photo and the address of the file the device made, "" when none.
@@ -41,4 +48,7 @@ signals:
     void failed(const QString &message);
     void cancelled();
     void fileChosen(const QByteArray &bytes);
+
+private:
+    QPointer<QFileDialog> m_chooser;
 };

@@ -58,20 +58,16 @@ GPSManager::GPSManager(QObject *parent)
     m_lastGeoloc = m_clock();
     if (TrelmoMobiliteConstants::isMock())
         m_makeDebugSource = nmeaReplay(simulatedLogPath());
-    if (m_makeDebugSource) {
+    if (m_makeDebugSource)
         m_supported = true;
-        m_supportAsked = true;
-    }
     managePeriodicTimer();
 }
 
 bool GPSManager::supported() const
 {
-    if (!m_supportAsked) {
+    if (!m_supported)
         m_supported = m_supportQuery();
-        m_supportAsked = true;
-    }
-    return m_supported;
+    return *m_supported;
 }
 
 GPSManager::~GPSManager() = default;
@@ -91,7 +87,6 @@ void GPSManager::setPositionSource(SupportQuery supported, SourceFactory make)
     m_supportQuery = supported ? std::move(supported) : SupportQuery([] { return false; });
     m_makeSource = std::move(make);
     m_supported = m_supportQuery();
-    m_supportAsked = true;
 }
 
 void GPSManager::setPeriodIntervalMinutes(double minutes)
@@ -218,9 +213,9 @@ void GPSManager::startSensor()
         startDebugSource();
         return;
     }
-    m_supported = m_supportQuery();
-    m_supportAsked = true;
-    if (m_supported && !m_sensor && m_makeSource) {
+    const bool supportedNow = m_supportQuery();
+    m_supported = supportedNow;
+    if (supportedNow && !m_sensor && m_makeSource) {
         m_sensor = m_makeSource(this);
         PositionBackend *positioning = backend();
         if (m_sensor && positioning) {
@@ -232,7 +227,7 @@ void GPSManager::startSensor()
             delete m_sensor;
         }
     }
-    if (m_supported && m_sensor) {
+    if (supportedNow && m_sensor) {
         // Whether access is refused shows only once the sensor is asked for
         // updates: a refusal before the first fix counts as muted at start.
         m_awaitingFirstFix = true;

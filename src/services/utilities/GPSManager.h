@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Pair;
 
@@ -137,8 +138,8 @@ private:
     double m_longitude = 0;
     double m_accuracy = 0;
     QDateTime m_lastGeoloc;
-    mutable bool m_supported = false;
-    mutable bool m_supportAsked = false;
+    // Unknown until first asked; any later write settles it.
+    mutable std::optional<bool> m_supported;
     bool m_muted = false;
     bool m_listening = false;
     bool m_awaitingFirstFix = false; // since the last start

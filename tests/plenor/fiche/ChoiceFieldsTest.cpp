@@ -191,7 +191,7 @@ TEST_F(ComboBoxFieldTest, ServerBoundConfirmSendsEvenTheSameEntryAgain)
     EXPECT_EQ(selector->title(), QStringLiteral("Sélection"));
     EXPECT_EQ(selector->spList()->items(), (QStringList{"Un", "Deux"}));
     EXPECT_EQ(selector->spList()->selectedIndex(), 0);
-    selector->confirmButton()->click();
+    QTest::mouseClick(selector->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
     ASSERT_EQ(form.sent.size(), 1u);
     EXPECT_EQ(form.sent[0].evenement, QStringLiteral("VC"));
@@ -202,7 +202,7 @@ TEST_F(ComboBoxFieldTest, ServerBoundConfirmSendsEvenTheSameEntryAgain)
     selector = openSelector<ZunoComboBoxSelector>();
     ASSERT_NE(selector, nullptr);
     selector->spList()->setSelectedIndex(1);
-    selector->confirmButton()->click();
+    QTest::mouseClick(selector->confirmButton(), Qt::LeftButton);
     ASSERT_EQ(form.sent.size(), 2u);
     EXPECT_EQ(form.sent[1].valeur, QStringLiteral("B"));
     EXPECT_EQ(combo->shownText(), QStringLiteral("Deux"));
@@ -229,7 +229,7 @@ TEST_F(ComboBoxFieldTest, CloseAndBackLeaveTheChoice)
         if (back)
             pressBack();
         else
-            selector->closeButton()->click();
+            QTest::mouseClick(selector->closeButton(), Qt::LeftButton);
         EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
         EXPECT_EQ(combo->shownText(), QStringLiteral("Deux"));
         EXPECT_FALSE(combo->isModified());
@@ -243,7 +243,7 @@ TEST_F(ComboBoxFieldTest, AnEmptyListConfirmsNothing)
     combo->openSelector();
     auto *selector = openSelector<ZunoComboBoxSelector>();
     ASSERT_NE(selector, nullptr);
-    selector->confirmButton()->click();
+    QTest::mouseClick(selector->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
     EXPECT_TRUE(form.sent.empty());
     EXPECT_FALSE(combo->heldChoice().has_value());

@@ -52,7 +52,7 @@ TEST_F(ColorFieldTest, PickerStartsOnTheColourAndConfirmingItChangesNothing)
     EXPECT_EQ(picker->rSlide()->value(), 18);
     EXPECT_EQ(picker->vSlide()->value(), 52);
     EXPECT_EQ(picker->bSlide()->value(), 86);
-    picker->confirmButton()->click();
+    QTest::mouseClick(picker->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
     EXPECT_FALSE(colour->isModified());
 }
@@ -68,7 +68,7 @@ TEST_F(ColorFieldTest, GreenOnBlackGoesWithTheValidationOnly)
     ASSERT_NE(picker, nullptr);
     picker->vSlide()->setValue(255);
     EXPECT_EQ(picker->colorValue(), 65280u);
-    picker->confirmButton()->click();
+    QTest::mouseClick(picker->confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(form.sent.empty());
     ASSERT_TRUE(colour->isModified());
     auto event = colour->getServerEvent();
@@ -89,7 +89,7 @@ TEST_F(ColorFieldTest, CloseAndBackLeaveTheColour)
         if (back)
             pressBack();
         else
-            picker->closeButton()->click();
+            QTest::mouseClick(picker->closeButton(), Qt::LeftButton);
         EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
         EXPECT_EQ(colour->selectedColor(), 255u);
         EXPECT_FALSE(colour->isModified());
@@ -111,15 +111,15 @@ TEST_F(DateFieldTest, ArrowsStepCalendarDays)
     for (const Case &c : {Case{"31/12/2023", true, "01/01/2024"}, Case{"01/03/2024", false, "29/02/2024"},
                           Case{"", true, ""}, Case{"demain", false, "demain"}, Case{"31/02", true, "31/02"}}) {
         date->setDonnee(value(QString::fromLatin1(c.received)));
-        (c.next ? date->nextButton() : date->previousButton())->click();
+        QTest::mouseClick((c.next ? date->nextButton() : date->previousButton()), Qt::LeftButton);
         EXPECT_EQ(date->text(), QString::fromLatin1(c.shown)) << c.received;
         EXPECT_EQ(date->isModified(), qstrcmp(c.received, c.shown) != 0) << c.received;
     }
     date->setDonnee(value(QStringLiteral("15/06/2024")));
-    date->nextButton()->click();
+    QTest::mouseClick(date->nextButton(), Qt::LeftButton);
     EXPECT_TRUE(date->isModified());
     EXPECT_EQ(date->getServerEvent()->valeur, QStringLiteral("16/06/2024"));
-    date->previousButton()->click();
+    QTest::mouseClick(date->previousButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), QStringLiteral("15/06/2024"));
     EXPECT_FALSE(date->isModified());
 }
@@ -136,12 +136,12 @@ TEST_F(DateFieldTest, SelectorStartsOnTheDateOrOnToday)
     for (const Case &c : {Case{"05/11/2024", QDate(2024, 11, 5)}, Case{"", QDate::currentDate()},
                           Case{"demain", QDate::currentDate()}, Case{"3", QDate::currentDate()}}) {
         date->setDonnee(value(QString::fromLatin1(c.received)));
-        date->dateButton()->click();
+        QTest::mouseClick(date->dateButton(), Qt::LeftButton);
         auto *selector = openSelector<ZunoDateSelector>();
         ASSERT_NE(selector, nullptr) << c.received;
         EXPECT_EQ(selector->title(), QStringLiteral("Choix date"));
         EXPECT_EQ(selector->dateSp()->date(), c.start) << c.received;
-        selector->closeButton()->click();
+        QTest::mouseClick(selector->closeButton(), Qt::LeftButton);
         EXPECT_EQ(date->text(), QString::fromLatin1(c.received));
         EXPECT_FALSE(date->isModified());
     }
@@ -159,7 +159,7 @@ TEST_F(DateFieldTest, ConfirmAndBlankShowTheirItemAndABoundFieldReportsIt)
     // The days follow the month: no 31 in February.
     EXPECT_EQ(selector->dateSp()->dayList()->count(), 28);
     selector->dateSp()->setDate(QDate(2024, 2, 29));
-    selector->confirmButton()->click();
+    QTest::mouseClick(selector->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), QStringLiteral("29/02/2024"));
     ASSERT_EQ(form.sent.size(), 1u);
     EXPECT_EQ(form.sent[0].evenement, QStringLiteral("L"));
@@ -169,7 +169,7 @@ TEST_F(DateFieldTest, ConfirmAndBlankShowTheirItemAndABoundFieldReportsIt)
     selector = openSelector<ZunoDateSelector>();
     ASSERT_NE(selector, nullptr);
     ASSERT_NE(selector->blankButton(), nullptr);
-    selector->blankButton()->click();
+    QTest::mouseClick(selector->blankButton(), Qt::LeftButton);
     EXPECT_EQ(date->text(), QString());
     EXPECT_TRUE(date->isModified());
     ASSERT_EQ(form.sent.size(), 2u);
@@ -260,7 +260,7 @@ TEST_F(TimeFieldTest, ConfirmGivesTwoDigitsAndBlankGivesMidnight)
     time->openSelector();
     auto *selector = openSelector<ZunoTimeSelector>();
     ASSERT_NE(selector, nullptr);
-    selector->confirmButton()->click();
+    QTest::mouseClick(selector->confirmButton(), Qt::LeftButton);
     EXPECT_EQ(time->text(), QStringLiteral("07:05"));
     EXPECT_FALSE(time->isModified());
     ASSERT_EQ(form.sent.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(TimeFieldTest, ConfirmGivesTwoDigitsAndBlankGivesMidnight)
     time->openSelector();
     selector = openSelector<ZunoTimeSelector>();
     ASSERT_NE(selector, nullptr);
-    selector->blankButton()->click();
+    QTest::mouseClick(selector->blankButton(), Qt::LeftButton);
     EXPECT_EQ(time->text(), QStringLiteral("00:00"));
     EXPECT_TRUE(time->isModified());
     EXPECT_EQ(form.sent.size(), 2u);
@@ -278,7 +278,7 @@ TEST_F(TimeFieldTest, ConfirmGivesTwoDigitsAndBlankGivesMidnight)
     selector = openSelector<ZunoTimeSelector>();
     selector->hour()->setSelectedIndex(9);
     selector->minute()->setSelectedIndex(3);
-    selector->closeButton()->click();
+    QTest::mouseClick(selector->closeButton(), Qt::LeftButton);
     EXPECT_EQ(time->text(), QStringLiteral("00:00"));
     EXPECT_EQ(form.sent.size(), 2u);
 }

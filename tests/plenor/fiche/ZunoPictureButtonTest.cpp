@@ -65,7 +65,7 @@ TEST_F(ZunoPictureButtonTest, PhotoBecomesOneGreyPictureWithThumbnailCountAndJpe
     EXPECT_EQ(button->skin()->libellePicture->text(), QStringLiteral("Photos"));
     EXPECT_FALSE(button->isModified());
 
-    button->skin()->grpCamera->click();
+    QTest::mouseClick(button->skin()->grpCamera, Qt::LeftButton);
     EXPECT_EQ(source()->captures, 1);
     EXPECT_EQ(button->statusColor(), ZunoPictureButton::COLOR_RUNNING);
     source()->givePhoto(colourful(4000, 3000), QStringLiteral("file:///photos/DCIM_0042.jpg"));
@@ -158,7 +158,7 @@ TEST_F(ZunoPictureButtonTest, NbmaxLimitsAndPopupDeletionFreesRoom)
     EXPECT_EQ(button->pictures().at(1), third);
     // Still full until the popup closes.
     EXPECT_FALSE(button->skin()->grpCamera->isEnabled());
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
     EXPECT_TRUE(form.view->actionBarVisible());
     EXPECT_TRUE(form.menu->isHidden() == false);
@@ -207,7 +207,7 @@ TEST_F(ZunoPictureButtonTest, NoCameraSaysSoOnceDisablesItAndOffersTheFileChoose
     EXPECT_FALSE(first->skin()->grpCamera->isEnabled());
     EXPECT_TRUE(first->skin()->grpBrowseFile->isEnabled());
 
-    first->skin()->grpBrowseFile->click();
+    QTest::mouseClick(first->skin()->grpBrowseFile, Qt::LeftButton);
     EXPECT_EQ(source(0)->browses, 1);
     EXPECT_EQ(first->statusColor(), ZunoPictureButton::COLOR_RUNNING);
     // A chosen file with transparent parts: drawn on white, then treated.
@@ -227,7 +227,7 @@ TEST_F(ZunoPictureButtonTest, NoCameraSaysSoOnceDisablesItAndOffersTheFileChoose
     EXPECT_EQ(first->filename(), QStringLiteral("Picture_7.jpg"));
 
     // Bytes that are no picture add nothing.
-    second->skin()->grpBrowseFile->click();
+    QTest::mouseClick(second->skin()->grpBrowseFile, Qt::LeftButton);
     source(1)->giveFile(QByteArray("not a picture"));
     EXPECT_TRUE(second->pictures().isEmpty());
     EXPECT_EQ(second->statusColor(), ZunoPictureButton::COLOR_ERROR);
@@ -237,14 +237,14 @@ TEST_F(ZunoPictureButtonTest, CameraFailuresAndNames)
 {
     auto button = field(form, QStringLiteral("5"));
     source()->throwOnCapture = true;
-    button->skin()->grpCamera->click();
+    QTest::mouseClick(button->skin()->grpCamera, Qt::LeftButton);
     const auto errors = boxes(QStringLiteral("Error Occured"));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0]->message(), QStringLiteral("camera busy"));
     EXPECT_EQ(button->statusColor(), ZunoPictureButton::COLOR_RUNNING);
 
     source()->throwOnCapture = false;
-    button->skin()->grpCamera->click();
+    QTest::mouseClick(button->skin()->grpCamera, Qt::LeftButton);
     emit source()->cancelled();
     EXPECT_EQ(button->statusColor(), ZunoPictureButton::COLOR_ERROR);
     EXPECT_TRUE(button->pictures().isEmpty());

@@ -59,7 +59,7 @@ TEST_F(ZunoSignatureButtonTest, MandatorySignatureWithoutNameOrStrokesIsRefused)
 {
     auto button = field(QStringLiteral("9"), QStringLiteral("signature,O"));
     ASSERT_TRUE(button->isObligatoire());
-    button->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
     SignatureView *popup = button->sigView();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->IsMandatory);
@@ -67,14 +67,14 @@ TEST_F(ZunoSignatureButtonTest, MandatorySignatureWithoutNameOrStrokesIsRefused)
     EXPECT_FALSE(form.view->actionBarVisible());
     EXPECT_EQ(popup->commentary()->text(), QStringLiteral("Livraison"));
 
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     auto warned = boxes(QStringLiteral("Attention"));
     ASSERT_EQ(warned.size(), 1);
     EXPECT_EQ(warned[0]->message(), QStringLiteral("Le signataire et la signature sont obligatoires !"));
     warned[0]->dispose();
     // Strokes without a name are refused as well; the popup stays.
     sign(popup->sig());
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     EXPECT_EQ(boxes(QStringLiteral("Attention")).size(), 1);
     EXPECT_EQ(ZunoPopupManager::currentPopup(), popup);
     EXPECT_FALSE(button->isModified());
@@ -83,11 +83,11 @@ TEST_F(ZunoSignatureButtonTest, MandatorySignatureWithoutNameOrStrokesIsRefused)
 TEST_F(ZunoSignatureButtonTest, ConfirmationEncodesUnderThePendingBox)
 {
     auto button = field(QStringLiteral("9"), QStringLiteral("signature,O"));
-    button->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
     SignatureView *popup = button->sigView();
     popup->nameSignature()->setText(QStringLiteral("J. Dupont"));
     sign(popup->sig());
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
 
     EXPECT_EQ(ZunoPopupManager::currentPopup(), nullptr);
     EXPECT_TRUE(form.view->actionBarVisible());
@@ -111,24 +111,24 @@ TEST_F(ZunoSignatureButtonTest, ConfirmationEncodesUnderThePendingBox)
     EXPECT_EQ(events[0]->byteArray, button->pictureByteArray());
 
     // Opened again: name and strokes are still there; confirming gives the same.
-    button->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
     EXPECT_EQ(popup->nameSignature()->text(), QStringLiteral("J. Dupont"));
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     EXPECT_EQ(button->lstSignatures(), signature);
 }
 
 TEST_F(ZunoSignatureButtonTest, EmptyUnnamedSignatureIsTenByTenAndBackKeepsThePrevious)
 {
     auto button = field(QStringLiteral("4"));
-    button->click();
-    button->sigView()->okButton()->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QTest::mouseClick(button->sigView()->okButton(), Qt::LeftButton);
     EXPECT_EQ(button->lstSignatures().size(), QSize(10, 10));
     WAIT_UNTIL(button->isModified());
     const QByteArray bytes = button->pictureByteArray();
 
     // Back removes the popup without confirmation: the form comes back,
     // the signature stays.
-    button->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
     sign(button->sigView()->sig());
     EXPECT_FALSE(form.view->actionBarVisible());
     ZunoPopupManager::removePopup();
@@ -137,16 +137,16 @@ TEST_F(ZunoSignatureButtonTest, EmptyUnnamedSignatureIsTenByTenAndBackKeepsThePr
     EXPECT_EQ(button->pictureByteArray(), bytes);
 
     // The erase control clears the pad.
-    button->click();
-    button->sigView()->buttonAction()->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QTest::mouseClick(button->sigView()->buttonAction(), Qt::LeftButton);
     EXPECT_FALSE(button->sigView()->sig()->hasPoint());
 }
 
 TEST_F(ZunoSignatureButtonTest, ExportPictureIsSentThenForgotten)
 {
     auto button = field(QStringLiteral("4"));
-    button->click();
-    button->sigView()->okButton()->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
+    QTest::mouseClick(button->sigView()->okButton(), Qt::LeftButton);
     WAIT_UNTIL(button->isModified());
     const QByteArray own = button->pictureByteArray();
     QImage exported(80, 40, QImage::Format_RGB32);
@@ -165,7 +165,7 @@ TEST_F(ZunoSignatureButtonTest, ExportPictureIsSentThenForgotten)
 TEST_F(ZunoSignatureButtonTest, ScreenshotOfThePadWithASignature)
 {
     auto button = field(QStringLiteral("9"));
-    button->click();
+    QTest::mouseClick(button.get(), Qt::LeftButton);
     SignatureView *popup = button->sigView();
     QCoreApplication::processEvents();
     popup->nameSignature()->setText(QStringLiteral("Jeanne Dupont"));
@@ -179,7 +179,7 @@ TEST_F(ZunoSignatureButtonTest, ScreenshotOfThePadWithASignature)
     pad->release({r.width() * 0.85, r.height() * 0.55});
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.view->window()->grab().save(outputPath(QStringLiteral("forms_media/signature_pad.png"))));
-    popup->okButton()->click();
+    QTest::mouseClick(popup->okButton(), Qt::LeftButton);
     const QImage signature = button->lstSignatures();
     EXPECT_TRUE(signature.save(outputPath(QStringLiteral("forms_media/signature_picture.png"))));
     // The strokes and the name are drawn in dark ink on white.
