@@ -5,7 +5,6 @@
 #include "services/utilities/ServerXmlReader.h"
 
 #include <QLoggingCategory>
-#include <QVariant>
 
 Q_LOGGING_CATEGORY(lcCarousel, "trelmo.carousel")
 
@@ -86,13 +85,7 @@ void CarouselService::request(const QUrl &address)
     ++m_pending;
     net::HttpReply *reply = m_network->get(address, m_timeoutMs);
     reply->setParent(this);
-    // An answer past the reader's cap is dropped as it comes, never held.
-    connect(reply, &net::HttpReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > ServerXmlReader::kMaxBytes || total > ServerXmlReader::kMaxBytes) {
-            reply->setProperty("trelmoTooLarge", true);
-            reply->abort();
-        }
-    });
+    ServerXmlReader::dropAnswerPastLimit(reply);
     connect(reply, &net::HttpReply::finished, this, [this, reply] { finish(reply); });
 }
 
@@ -100,7 +93,7 @@ void CarouselService::finish(net::HttpReply *reply)
 {
     reply->deleteLater();
     --m_pending;
-    if (reply->property("trelmoTooLarge").toBool()) {
+    if (ServerXmlReader::answerTooLarge(reply)) {
         qCWarning(lcCarousel).noquote() << "home tiles refused: answer above" << ServerXmlReader::kMaxBytes << "bytes";
         emit failed();
         return;

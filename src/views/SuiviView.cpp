@@ -735,7 +735,8 @@ QUrl SuiviView::webAddress(const QString &address, QString *refusal)
                                   "une liste, seules les adresses http: et https: s'ouvrent.\n")
                        .arg(scheme)
             + text;
-    } else if (!url.isValid()) {
+    } else if (!url.isValid() || url.host().isEmpty()) {
+        // A web address names the machine it is on.
         *refusal = QStringLiteral("Adresse illisible :\n") + text;
     }
     return refusal->isEmpty() ? url : QUrl();

@@ -186,7 +186,8 @@ public:
     // The mail of a notification's document link.
     static QString notificationMailLink(const SuiviRow &row, const QString &address);
     // A server-given address as it is opened, encoded where it must be;
-    // an empty address when refused (not http or https), with the reason.
+    // an empty address when refused (not http or https, or no host), with
+    // the reason.
     static QUrl webAddress(const QString &address, QString *refusal);
     // Opens a server-given web address; a refused one shows its reason over
     // parent and opens nothing.

@@ -116,6 +116,28 @@ TEST_F(PieChartViewTest, SlicesThatCannotBeDrawnAreLeftOut)
     }
 }
 
+// A name from the server that looks like markup is shown as it is, tags and
+// entities included.
+TEST_F(PieChartViewTest, TheLegendShowsMarkupAsText)
+{
+    PieChartView *view = openWith("<items><item mdata='&lt;b&gt;Gras&lt;/b&gt; &amp;amp; co' value='1'/></items>");
+    const QString text = QStringLiteral("<b>Gras</b> &amp; co (100.00%)");
+    ASSERT_EQ(view->legend()->texts(), QStringList{text});
+    QLabel *shown = nullptr;
+    for (QLabel *label : view->legend()->findChildren<QLabel *>()) {
+        if (label->text() == text)
+            shown = label;
+    }
+    ASSERT_TRUE(shown);
+    // It takes the room of its plain text; drawn as markup, the tags and the
+    // entity would take none.
+    QLabel plain(text);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setWordWrap(true);
+    plain.setFont(shown->font());
+    EXPECT_EQ(shown->sizeHint(), plain.sizeHint());
+}
+
 // At phone width every slice's name and share can be read in full.
 TEST_F(PieChartViewTest, LongNamesAndSharesAreReadableAtPhoneWidth)
 {

@@ -10,13 +10,15 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <utility>
 
 // A loopback HTTP server for the statistics service: answers each request by
 // its path (query left out) with the status and body given for it, 404
-// otherwise, holds the connection without a word for a silent path, and
-// records the targets as they arrived.
+// otherwise, holds the connection without a word for a silent path, starts
+// an endless answer for an oversized path, and records the targets as they
+// arrived.
 class StatHttpServer : public LoopbackHttpServer
 {
 public:
@@ -39,6 +41,9 @@ public:
     void set(const QByteArray &path, const QByteArray &body, int status = 200) { answers.insert(path, {status, body}); }
 
     void setSilent(const QByteArray &path) { silent.insert(path); }
+    // The answer's headers declare a body past the readers' limit, which
+    // then comes slowly, never to its end.
+    void setOversized(const QByteArray &path) { oversized.insert(path); }
     // Answers the held requests now, as set for their paths.
     void release()
     {
@@ -52,6 +57,7 @@ public:
 
     QHash<QByteArray, Answer> answers;
     QSet<QByteArray> silent;
+    QSet<QByteArray> oversized;
     QList<QPair<QPointer<QTcpSocket>, QByteArray>> held;
     QList<QByteArray> targets;
 
@@ -63,6 +69,14 @@ protected:
         const QByteArray path = target.left(target.indexOf('?') < 0 ? target.size() : target.indexOf('?'));
         if (silent.contains(path)) {
             held.append({socket, path});
+            return;
+        }
+        if (oversized.contains(path)) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 104857600\r\n\r\n<items>");
+            // A little at a time, as a long answer comes.
+            auto *drip = new QTimer(socket);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(QByteArray(4096, ' ')); });
+            drip->start(20);
             return;
         }
         respond(socket, path);

@@ -505,8 +505,8 @@ TEST_F(SuiviViewTest, ProcessCommandsOpenScreensAndLinks)
 }
 
 // Addresses the server gives in a process answer: opened with what must be
-// encoded percent-encoded, or refused by their scheme alone, the refusal
-// naming what was refused.
+// encoded percent-encoded, or refused by their scheme or for naming no
+// host, the refusal naming what was refused.
 TEST_F(SuiviViewTest, ServerAddressesOpenEncodedOrAreRefusedByTheirScheme)
 {
     SuiviView *view = openShown(amf::Value(amf::ObjectPtr(trackingAnswer())));
@@ -529,6 +529,8 @@ TEST_F(SuiviViewTest, ServerAddressesOpenEncodedOrAreRefusedByTheirScheme)
         {"file:///etc/passwd", nullptr, "\u00ab file: \u00bb"},
         {"javascript:alert(document.cookie)", nullptr, "\u00ab javascript: \u00bb"},
         {"www.trelmo.example/doc?id=1", nullptr, "sans http: ni https:"},
+        {"https:///doc.pdf", nullptr, "illisible"},
+        {"http:doc.pdf", nullptr, "illisible"},
         {"", nullptr, "aucune adresse"},
     };
     for (const Case &c : cases) {

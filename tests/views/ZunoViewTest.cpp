@@ -204,6 +204,33 @@ TEST_F(ZunoViewTest, ASilentServiceEndsInTheFailurePath)
     }
 }
 
+// An answer that declares more than the readers take is dropped as it
+// starts, without waiting for its end: the screen shows its failure.
+TEST_F(ZunoViewTest, AnOversizedAnswerIsDroppedAsItComes)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray oversized;
+        QString title;
+    };
+    const Case cases[] = {
+        {"definitions", "/Stats/2026/M3/pods.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
+        {"data", "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
+    };
+    server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
+    server.set("/Stats/2026/M3/os.xml", kPie);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        server.oversized = {c.oversized};
+        auto *view = open<PieChartView>(QStringLiteral("M,03/2026,os,OS"));
+        settle(view);
+        EXPECT_EQ(view->titreStat()->text(), c.title);
+        EXPECT_EQ(view->pieSeries()->count(), 0);
+        nav->popView();
+    }
+}
+
 // Retour is tapped where it shows while the wait indicator is up: the
 // screen goes, and the answer that comes later changes nothing.
 TEST_F(ZunoViewTest, RetourLeavesDuringTheWait)

@@ -42,13 +42,7 @@ void StatHttpService::send()
         request.setTransferTimeout(m_timeoutMs);
     m_reply = m_network->get(request);
     QNetworkReply *reply = m_reply;
-    // An answer past the reader's cap is dropped as it comes, never held.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > ServerXmlReader::kMaxBytes || total > ServerXmlReader::kMaxBytes) {
-            reply->setProperty("trelmoTooLarge", true);
-            reply->abort();
-        }
-    });
+    ServerXmlReader::dropAnswerPastLimit(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
@@ -58,7 +52,7 @@ void StatHttpService::finish(QNetworkReply *reply)
     if (reply != m_reply)
         return;
     m_reply = nullptr;
-    if (reply->property("trelmoTooLarge").toBool() || reply->error() != QNetworkReply::NoError) {
+    if (ServerXmlReader::answerTooLarge(reply) || reply->error() != QNetworkReply::NoError) {
         emit failed();
         return;
     }

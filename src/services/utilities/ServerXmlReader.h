@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QXmlStreamReader>
 
 // Reads XML that comes from the server (values carried in answers, the home
@@ -39,7 +41,24 @@ public:
     static bool check(const QString &text, QString *error = nullptr);
     static bool check(const QByteArray &data, QString *error = nullptr);
 
+    // For a network reply (any kind with downloadProgress() and abort())
+    // whose body goes to this reader: an answer past kMaxBytes is aborted as
+    // it comes, never held, and marked for answerTooLarge().
+    template<class Reply>
+    static void dropAnswerPastLimit(Reply *reply)
+    {
+        QObject::connect(reply, &Reply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+            if (received > kMaxBytes || total > kMaxBytes) {
+                reply->setProperty(kTooLarge, true);
+                reply->abort();
+            }
+        });
+    }
+    static bool answerTooLarge(const QObject *reply) { return reply->property(kTooLarge).toBool(); }
+
 private:
+    static constexpr const char *kTooLarge = "trelmoTooLarge";
+
     void refuseEarly(qsizetype size, bool declaresType);
 
     QXmlStreamReader m_reader;

@@ -2,6 +2,22 @@
 
 #include "SuiviModel.h"
 
+namespace {
+
+// Hands each present cell of the row, read in place, to cell.
+template<class Cell>
+void eachCellOf(const SuiviRow &row, Cell &&cell)
+{
+    QStringView text;
+    QString scratch;
+    for (qsizetype i = 0, n = row.length(); i < n; ++i) {
+        if (row.readCell(i, &text, &scratch))
+            cell(text);
+    }
+}
+
+} // namespace
+
 SuiviFilterModel::SuiviFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
@@ -63,13 +79,8 @@ void SuiviFilterModel::makeTexts() const
         }
     }
     m_texts.reserve(rows.size(), characters);
-    QStringView text;
-    QString scratch;
     for (const SuiviRow &r : rows) {
-        for (qsizetype i = 0, n = r.length(); i < n; ++i) {
-            if (r.readCell(i, &text, &scratch))
-                m_texts.appendCell(text);
-        }
+        eachCellOf(r, [this](QStringView text) { m_texts.appendCell(text); });
         m_texts.endRow();
     }
     m_haveTexts = true;
@@ -83,15 +94,7 @@ void SuiviFilterModel::filterRows() const
     const QList<SuiviRow> &rows = m_rows->rows();
     m_accepted = m_filter.accepted(
         m_texts, [&rows](qsizetype row) { return filterCells(rows.at(row)); },
-        [&rows](qsizetype row, const std::function<void(QStringView)> &cell) {
-            const SuiviRow &r = rows.at(row);
-            QStringView text;
-            QString scratch;
-            for (qsizetype i = 0, n = r.length(); i < n; ++i) {
-                if (r.readCell(i, &text, &scratch))
-                    cell(text);
-            }
-        });
+        [&rows](qsizetype row, const std::function<void(QStringView)> &cell) { eachCellOf(rows.at(row), cell); });
     m_haveAnswers = true;
 }
 

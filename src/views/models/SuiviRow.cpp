@@ -2,18 +2,26 @@
 
 #include "views/renderers/SuiviItemRenderer.h"
 
-QString SuiviRow::cell(qsizetype i) const
+namespace {
+
+// A number cell written out; a null text for anything else.
+QString numberText(const amf::Value &v)
 {
-    if (!m_cells || i < 0 || i >= m_cells->dense.size())
-        return QString();
-    const amf::Value &v = m_cells->dense.at(i);
-    if (v.isString())
-        return v.toString();
     if (v.isInteger())
         return QString::number(v.toInt());
     if (v.isDouble())
         return QString::number(v.toDouble(), 'g', 15);
     return QString();
+}
+
+} // namespace
+
+QString SuiviRow::cell(qsizetype i) const
+{
+    if (!m_cells || i < 0 || i >= m_cells->dense.size())
+        return QString();
+    const amf::Value &v = m_cells->dense.at(i);
+    return v.isString() ? v.toString() : numberText(v);
 }
 
 bool SuiviRow::readCell(qsizetype i, QStringView *text, QString *scratch) const
@@ -25,14 +33,9 @@ bool SuiviRow::readCell(qsizetype i, QStringView *text, QString *scratch) const
         *text = v.stringView();
         return true;
     }
-    if (v.isInteger())
-        *scratch = QString::number(v.toInt());
-    else if (v.isDouble())
-        *scratch = QString::number(v.toDouble(), 'g', 15);
-    else
-        return false;
+    *scratch = numberText(v);
     *text = *scratch;
-    return true;
+    return !scratch->isNull();
 }
 
 SuiviRow::State SuiviRow::state(qsizetype i) const
