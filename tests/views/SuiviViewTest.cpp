@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <QDesktopServices>
 #include <QListView>
 #include <QVariantMap>
@@ -270,14 +271,15 @@ TEST_F(SuiviViewTest, DraggingTheScrollIndicatorReachesTheEndOfALongList)
     EXPECT_EQ(indicator->geometry().right(), list->viewport()->geometry().right());
     EXPECT_EQ(bar->value(), 0);
 
-    const QPoint grip = indicator->thumbRect().center();
-    const QPoint end(grip.x(), indicator->height() - 1);
-    QTest::mousePress(indicator, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(indicator, QPoint(grip.x(), indicator->height() / 2));
+    // Through the window, as a finger: it reaches whatever lies under it.
+    QWindow *window = list->window()->windowHandle();
+    const auto at = [&](int y) { return indicator->mapTo(list->window(), QPoint(indicator->thumbRect().center().x(), y)); };
+    QTest::mousePress(window, Qt::LeftButton, {}, at(indicator->thumbRect().center().y()));
+    QTest::mouseMove(window, at(indicator->height() / 2));
     EXPECT_GT(bar->value(), 0);
     EXPECT_LT(bar->value(), bar->maximum());
-    QTest::mouseMove(indicator, end);
-    QTest::mouseRelease(indicator, Qt::LeftButton, {}, end);
+    QTest::mouseMove(window, at(indicator->height() - 1));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(indicator->height() - 1));
     EXPECT_EQ(bar->value(), bar->maximum());
     const QModelIndex last = list->indexAt(QPoint(10, list->viewport()->height() - 2));
     EXPECT_EQ(last.row(), 299);

@@ -11,6 +11,7 @@
 #include "views/components/TrelmoRadioButton.h"
 #include "views/components/ZunoComboBoxSelector.h"
 
+#include <QWindow>
 #include <QAbstractItemModelTester>
 #include <QPushButton>
 #include <QScrollBar>
@@ -128,13 +129,16 @@ TEST_F(ListFieldTest, TheScrollIndicatorOfAToolListOpensNothing)
     ASSERT_NE(indicator, nullptr);
     ASSERT_TRUE(indicator->isVisible());
     ASSERT_TRUE(indicator->isDraggable());
+    // Through the window, as a finger: it reaches whatever lies under it.
+    QWindow *window = list->window()->windowHandle();
     const QPoint thumb = indicator->thumbRect().center();
-    QTest::mousePress(indicator, Qt::LeftButton, {}, thumb);
-    QTest::mouseMove(indicator, QPoint(thumb.x(), indicator->height() - 1));
-    QTest::mouseRelease(indicator, Qt::LeftButton, {}, QPoint(thumb.x(), indicator->height() - 1));
+    const QPoint bottom = indicator->mapTo(list->window(), QPoint(thumb.x(), indicator->height() - 1));
+    QTest::mousePress(window, Qt::LeftButton, {}, indicator->mapTo(list->window(), thumb));
+    QTest::mouseMove(window, bottom);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, bottom);
     EXPECT_TRUE(form.pickers.empty());
     EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseClick(window, Qt::LeftButton, {}, list->viewport()->mapTo(list->window(), QPoint(10, 10)));
     EXPECT_EQ(form.pickers.size(), 1u);
 }
 
