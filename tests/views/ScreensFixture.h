@@ -33,6 +33,7 @@
 #include <QApplication>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGeoPositionInfoSource>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -228,15 +229,8 @@ protected:
     // gives back the picture saved.
     QImage saveScreenshot(const QString &name)
     {
-        // From one pixel off: a move to where the pointer already is would be
-        // dropped and leave a button hovered from before.
-        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 2, window->height() - 2));
-        QTest::mouseMove(window->windowHandle(), QPoint(window->width() - 1, window->height() - 1));
-        QCoreApplication::processEvents();
-        const QString path = outputPath(name);
-        const QImage shot = window->grab().toImage();
-        EXPECT_TRUE(shot.save(path)) << path.toStdString();
-        return shot;
+        const QFileInfo path(outputPath(name));
+        return screenshot::save(*window, path.absolutePath(), path.fileName());
     }
     // What a person can read on the window now.
     QStringList shownTexts() const { return screenshot::shownTexts(*window); }
