@@ -92,11 +92,11 @@ protected:
     QFileDialog *shownChooser() const
     {
         QFileDialog *found = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             found = window->findChild<QFileDialog *>();
             return found && found->isVisible();
         }, 5000);
-        return found && found->isVisible() ? found : nullptr;
+        return shown ? found : nullptr;
     }
 
     QTranslator *translator = nullptr;
@@ -153,8 +153,9 @@ TEST_F(CameraPictureSourceTest, ChooserFitsTheWindowSpeaksFrenchAndHandsTheFileO
         auto *files = chooser->findChild<QListView *>(QStringLiteral("listView"));
         ASSERT_TRUE(files);
         EXPECT_TRUE(QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()) == 1; }, 5000));
-        if (k.picturesFolder)
+        if (k.picturesFolder) {
             EXPECT_TRUE(chooser->grab().save(outputPath(QStringLiteral("picture-chooser.png"))));
+        }
 
         // The file's name typed in and Enter: its bytes come out.
         auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
