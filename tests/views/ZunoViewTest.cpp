@@ -172,28 +172,39 @@ TEST_F(ZunoViewTest, ARequestThatIsNotAChartRequestAsksNothing)
     EXPECT_EQ(view->title(), "Graphique");
 }
 
-// A service that takes the request and never answers: each request ends in
-// its failure path after the time-out, on both chart screens.
-TEST_F(ZunoViewTest, ASilentServiceEndsInTheFailurePath)
+// A service that takes the request and never answers, or an answer that
+// declares more than the readers take (dropped as it starts, without waiting
+// for its end): each request ends in its failure path, on both chart screens.
+TEST_F(ZunoViewTest, ASilentOrOversizedAnswerEndsInTheFailurePath)
 {
+    enum Fault { Silent, Oversized };
     struct Case
     {
         const char *name;
-        QByteArray silent;
+        Fault fault;
+        QByteArray path;
         QString title;
     };
     const Case cases[] = {
-        {"definitions", "/Stats/2026/M3/pods.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
-        {"data", "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
+        {"silent definitions", Silent, "/Stats/2026/M3/pods.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
+        {"silent data", Silent, "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
+        {"oversized definitions", Oversized, "/Stats/2026/M3/pods.xml",
+         QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
+        {"oversized data", Oversized, "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
     };
-    AMFProxy::instance()->setTimeoutMs(300);
+    server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
+    server.set("/Stats/2026/M3/os.xml", kPie);
     for (const Case &c : cases) {
+        // An oversized answer must end by its drop, long before any time-out.
+        AMFProxy::instance()->setTimeoutMs(c.fault == Silent ? 300 : 60000);
         for (int screen = 0; screen < 2; ++screen) {
             SCOPED_TRACE(std::string(c.name) + (screen == 0 ? " pie" : " columns"));
             server.silent.clear();
-            server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
-            server.set("/Stats/2026/M3/os.xml", kPie);
-            server.setSilent(c.silent);
+            server.oversized.clear();
+            if (c.fault == Silent)
+                server.setSilent(c.path);
+            else
+                server.setOversized(c.path);
             ZunoView *view = screen == 0 ? static_cast<ZunoView *>(open<PieChartView>(QStringLiteral("M,03/2026,os,OS")))
                                          : open<ChartView>(QStringLiteral("M,03/2026,os,OS"));
             EXPECT_TRUE(ctx->isWaitPopupShown());
@@ -201,33 +212,6 @@ TEST_F(ZunoViewTest, ASilentServiceEndsInTheFailurePath)
             EXPECT_EQ(view->titreStat()->text(), c.title);
             nav->popView();
         }
-    }
-}
-
-// An answer that declares more than the readers take is dropped as it
-// starts, without waiting for its end: the screen shows its failure.
-TEST_F(ZunoViewTest, AnOversizedAnswerIsDroppedAsItComes)
-{
-    struct Case
-    {
-        const char *name;
-        QByteArray oversized;
-        QString title;
-    };
-    const Case cases[] = {
-        {"definitions", "/Stats/2026/M3/pods.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_PODS},
-        {"data", "/Stats/2026/M3/os.xml", QStringLiteral("M-03/2026") + ZunoView::FAULT_DATA},
-    };
-    server.set("/Stats/2026/M3/pods.xml", "<pods><view><pod dataSource='os'/></view></pods>");
-    server.set("/Stats/2026/M3/os.xml", kPie);
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        server.oversized = {c.oversized};
-        auto *view = open<PieChartView>(QStringLiteral("M,03/2026,os,OS"));
-        settle(view);
-        EXPECT_EQ(view->titreStat()->text(), c.title);
-        EXPECT_EQ(view->pieSeries()->count(), 0);
-        nav->popView();
     }
 }
 
