@@ -114,6 +114,21 @@ TEST(CarouselServiceRequest, ReportsEveryFailureOnce)
     }
 }
 
+// An answer that declares more than the reader takes is dropped as it
+// starts, without waiting for its end (the service has no time-out here).
+TEST(CarouselServiceRequest, AnOversizedAnswerFailsAsItComes)
+{
+    TileHttpServer server;
+    server.oversized = true;
+    CarouselService service;
+    QSignalSpy received(&service, &CarouselService::received);
+    QSignalSpy failed(&service, &CarouselService::failed);
+    service.request(QUrl(server.root() + QStringLiteral("Carousel.aspx")));
+    ASSERT_TRUE(failed.wait(5000));
+    EXPECT_TRUE(received.isEmpty());
+    EXPECT_EQ(service.pendingCount(), 0);
+}
+
 TEST(CarouselServiceRequest, UnreachableServerFails)
 {
     quint16 port;

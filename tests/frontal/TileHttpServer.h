@@ -28,6 +28,7 @@ public:
     int status = 200;
     bool hold = false;
     bool drop = false; // close each connection without an answer
+    bool oversized = false; // an answer past the readers' limit, coming slowly
     QList<QByteArray> requestLines;
 
 protected:
@@ -36,6 +37,8 @@ protected:
         requestLines.append(requestLine);
         if (drop)
             socket->abort();
+        else if (oversized)
+            answerEndlessly(socket, "<r>");
         else if (hold)
             m_held.append(socket);
         else

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 // An HTTP server on a free loopback port for the services' tests: reads each
 // connection up to the end of its headers and hands the socket and its
@@ -45,6 +46,16 @@ protected:
                       "Content-Type: text/xml\r\nConnection: close\r\nContent-Length: "
                       + QByteArray::number(text.size()) + "\r\n\r\n" + text);
         socket->disconnectFromHost();
+    }
+
+    // Starts an answer whose headers declare 100 MB, then sends its body a
+    // little at a time, as a long answer comes, never to its end.
+    static void answerEndlessly(QTcpSocket *socket, const QByteArray &start)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 104857600\r\n\r\n" + start);
+        auto *drip = new QTimer(socket);
+        QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(QByteArray(4096, ' ')); });
+        drip->start(20);
     }
 
 private:

@@ -10,7 +10,6 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <utility>
 
@@ -72,11 +71,7 @@ protected:
             return;
         }
         if (oversized.contains(path)) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 104857600\r\n\r\n<items>");
-            // A little at a time, as a long answer comes.
-            auto *drip = new QTimer(socket);
-            QObject::connect(drip, &QTimer::timeout, socket, [socket] { socket->write(QByteArray(4096, ' ')); });
-            drip->start(20);
+            answerEndlessly(socket, "<items>");
             return;
         }
         respond(socket, path);
